@@ -26,7 +26,7 @@ CalculatorScreen::CalculatorScreen(shell::Navigator& navigator,
         new PictureButton(this, transferPlace, QStringLiteral("解答転送"), magentaFace);
     connect(transfer, &PictureButton::clicked, this, [this] { transferClicked(); });
     auto* erase = new PictureButton(this, deletePlace, QStringLiteral("数値削除"), blueFace);
-    connect(erase, &PictureButton::clicked, this, [this] { deleteClicked(); });
+    connect(erase, &PictureButton::clicked, this, [this] { onDeleteEntry(); });
     chrome().judgeButton()->setFaceArt([](QPainter& p, const QRectF& r) {
         widgets::paintButtonFace(p, r, QStringLiteral("解答判定"), blueFace, 12, false);
     });
@@ -38,7 +38,7 @@ void CalculatorScreen::resetCalculator() {
 }
 
 void CalculatorScreen::transferClicked() {
-    const TransferOutcome t = transferEntry(calculator_.entryText());
+    const TransferOutcome t = onEnterValue(calculator_.entryText());
     if (t.resetCalculator)
         resetCalculator();
     apply(t.outcome);

@@ -23,8 +23,8 @@ public:
 
 protected:
     // The rules' answer to 解答転送 with the calculator's entry.
-    virtual TransferOutcome transferEntry(const QString& entry) = 0;
-    virtual void deleteClicked() = 0;
+    virtual TransferOutcome onEnterValue(const QString& entry) = 0;
+    virtual void onDeleteEntry() = 0;
 
     // Clears the calculator's operation and entry and shows it.
     void resetCalculator();

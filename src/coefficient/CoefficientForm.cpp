@@ -167,43 +167,43 @@ void CoefficientForm::buildButtons() {
     hideCounts_->hide();
     connect(hideCounts_, &PictureButton::clicked, this, &CoefficientForm::hideCountsClicked);
     auto* remove = new PictureButton(this, geometry::deleteCoefficient, QStringLiteral("係数削除"));
-    connect(remove, &PictureButton::clicked, this, &CoefficientForm::deleteClicked);
+    connect(remove, &PictureButton::clicked, this, &CoefficientForm::onDeleteEntry);
 }
 
 void CoefficientForm::start() {
     ProgramState& state = navigator().state();
-    practice_ =
-        std::make_unique<CoefficientPractice>(CoefficientData::load(state.basePath), state.problems,
-                                              navigator().clock(), navigator().random());
-    apply(practice_->drawProblem());
+    rules_ = std::make_unique<CoefficientPractice>(CoefficientData::load(state.basePath),
+                                                   state.coefficient.questions, navigator().clock(),
+                                                   navigator().random());
+    apply(rules_->drawProblem());
 }
 
 void CoefficientForm::boxClicked(int j) {
-    apply(practice_->selectBox(j));
+    apply(rules_->selectBox(j));
 }
 
 void CoefficientForm::digitClicked(int d) {
-    apply(practice_->enterDigit(d));
+    apply(rules_->enterDigit(d));
 }
 
-void CoefficientForm::deleteClicked() {
-    apply(practice_->deleteCoefficient());
+void CoefficientForm::onDeleteEntry() {
+    apply(rules_->deleteCoefficient());
 }
 
 void CoefficientForm::showCountsClicked() {
-    apply(practice_->showAtomCounts());
+    apply(rules_->showAtomCounts());
 }
 
 void CoefficientForm::hideCountsClicked() {
-    apply(practice_->hideAtomCounts());
+    apply(rules_->hideAtomCounts());
 }
 
-void CoefficientForm::judgeClicked() {
-    apply(practice_->judgeAnswer());
+void CoefficientForm::onJudge() {
+    apply(rules_->judgeAnswer());
 }
 
-void CoefficientForm::nextClicked() {
-    apply(practice_->nextProblem());
+void CoefficientForm::onNext() {
+    apply(rules_->nextProblem());
 }
 
 void CoefficientForm::draw(const Outcome& outcome) {
@@ -216,10 +216,10 @@ void CoefficientForm::draw(const Outcome& outcome) {
 
 // The heading, the equation picture and the boxes' places of a new problem.
 void CoefficientForm::showProblem() {
-    const Problem& problem = practice_->problem();
-    number_->setCaption(QString::number(practice_->questionNumber()));
+    const Problem& problem = rules_->problem();
+    number_->setCaption(QString::number(rules_->questionNumber()));
     title_->setCaption(problem.title);
-    const QString picture = material(paths::equationPicture(practice_->currentProblem()));
+    const QString picture = material(paths::equationPicture(rules_->currentProblem()));
     equation_->loadPicture(picture);
     equation_->resize(equation_->pictureSize());
     equation_->setAccessibleName(spokenEquation(problem));
@@ -227,7 +227,7 @@ void CoefficientForm::showProblem() {
         boxes_[static_cast<std::size_t>(j - 1)]->setGeometry(
             geometry::box(j, problem.boxPositions[static_cast<std::size_t>(j - 1)]).rect);
     // The rows of the new table; their symbols are fixed until the next problem.
-    const QStringList& rows = practice_->tableRows();
+    const QStringList& rows = rules_->tableRows();
     for (int r = 1; r <= geometry::tableRows; ++r) {
         const QString symbol = r <= rows.size() ? rows[r - 1] : QString();
         leftRows_[static_cast<std::size_t>(r - 1)][0]->setCaption(symbol);
@@ -237,11 +237,11 @@ void CoefficientForm::showProblem() {
 
 void CoefficientForm::drawBox(int j) {
     ImageBox* box = boxes_[static_cast<std::size_t>(j - 1)];
-    if (j > practice_->boxCount()) {
+    if (j > rules_->boxCount()) {
         box->hide();
         return;
     }
-    const CoefficientBox& state = practice_->box(j);
+    const CoefficientBox& state = rules_->box(j);
     const QString picture = material(facePicture(state));
     if (box->picturePath() != picture)
         box->loadPicture(picture);
@@ -250,8 +250,8 @@ void CoefficientForm::drawBox(int j) {
 }
 
 void CoefficientForm::drawTable() {
-    const bool shown = practice_->countsShown();
-    const std::vector<AtomRow> totals = practice_->totals();
+    const bool shown = rules_->countsShown();
+    const std::vector<AtomRow> totals = rules_->totals();
     for (int r = 1; r <= geometry::tableRows; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
         const bool used = i < totals.size();

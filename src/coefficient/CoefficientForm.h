@@ -26,14 +26,14 @@ public:
     explicit CoefficientForm(shell::Navigator& navigator);
     ~CoefficientForm() override;
 
-    const CoefficientPractice& practice() const { return *practice_; }
+    const CoefficientPractice& rules() const { return *rules_; }
 
 protected:
     // Reads the four data files (a DataError goes to the navigator) and shows
     // the first problem.
     void start() override;
-    void judgeClicked() override;
-    void nextClicked() override;
+    void onJudge() override;
+    void onNext() override;
     void draw(const practice::Outcome& outcome) override;
 
 private:
@@ -49,7 +49,7 @@ private:
     // One handler per event.
     void boxClicked(int j);
     void digitClicked(int d);
-    void deleteClicked();
+    void onDeleteEntry();
     void showCountsClicked();
     void hideCountsClicked();
 
@@ -67,7 +67,7 @@ private:
     std::array<TableRow, 6> rightRows_{};                                   // Label15..Label20
     widgets::PictureButton* showCounts_ = nullptr;                          // Command4
     widgets::PictureButton* hideCounts_ = nullptr;                          // Command8
-    std::unique_ptr<CoefficientPractice> practice_;
+    std::unique_ptr<CoefficientPractice> rules_;
 };
 
 } // namespace coefficient

@@ -130,45 +130,45 @@ void FormulaForm::buildButtons() {
 
 void FormulaForm::start() {
     ProgramState& state = navigator().state();
-    practice_ =
-        std::make_unique<FormulaPractice>(FormulaData::load(state.basePath), state.formulaPairs,
-                                          navigator().clock(), navigator().random());
-    apply(practice_->startSet());
+    rules_ = std::make_unique<FormulaPractice>(FormulaData::load(state.basePath),
+                                               state.formula.questions, navigator().clock(),
+                                               navigator().random());
+    apply(rules_->startSet());
 }
 
 void FormulaForm::rowClicked(int r) {
-    apply(practice_->selectRow(r));
+    apply(rules_->selectRow(r));
 }
 
 void FormulaForm::glyphClicked(int n) {
-    apply(practice_->enterGlyph(n));
+    apply(rules_->enterGlyph(n));
 }
 
 void FormulaForm::deleteGlyphClicked() {
-    apply(practice_->deleteGlyph());
+    apply(rules_->deleteGlyph());
 }
 
 void FormulaForm::clearFormulaClicked() {
-    apply(practice_->clearFormula());
+    apply(rules_->clearFormula());
 }
 
-void FormulaForm::judgeClicked() {
-    apply(practice_->judgeRows());
+void FormulaForm::onJudge() {
+    apply(rules_->judgeRows());
 }
 
-void FormulaForm::nextClicked() {
-    apply(practice_->nextSet());
+void FormulaForm::onNext() {
+    apply(rules_->nextSet());
 }
 
-void FormulaForm::referenceClicked() {
-    navigator().state().ionTableSubstance = practice_->ionTableSubstance();
-    PracticeScreen::referenceClicked();
+void FormulaForm::onReference() {
+    navigator().state().ionTableSubstance = rules_->ionTableSubstance();
+    PracticeScreen::onReference();
 }
 
 void FormulaForm::draw(const Outcome& outcome) {
     if (outcome.newQuestion) {
         for (int r = 1; r <= FormulaPractice::rowCount; ++r)
-            rows_[static_cast<std::size_t>(r - 1)].name->setCaption(practice_->row(r).name);
+            rows_[static_cast<std::size_t>(r - 1)].name->setCaption(rules_->row(r).name);
         // The highlight starts again from entry 1; a highlight still shown
         // from the last set would otherwise stay behind, tracked by nothing.
         for (ImageBox* entry : palette_)
@@ -180,14 +180,14 @@ void FormulaForm::draw(const Outcome& outcome) {
 }
 
 void FormulaForm::drawRow(int r) {
-    const FormulaRow& state = practice_->row(r);
+    const FormulaRow& state = rules_->row(r);
     Row& row = rows_[static_cast<std::size_t>(r - 1)];
     row.shape->setFillColor(markColour(state.mark));
     row.shape->setFilled(state.filled);
     row.area->setAccessibleDescription(spokenMark(state));
 
     std::array<int, FormulaPractice::cellCount + 1> glyphAt{}; // 0: the cell shows nothing
-    for (const PlacedGlyph& g : practice_->placedGlyphs(r))
+    for (const PlacedGlyph& g : rules_->placedGlyphs(r))
         glyphAt[static_cast<std::size_t>(g.cell)] = g.glyph;
     for (int c = 1; c <= FormulaPractice::cellCount; ++c) {
         ImageBox* cell = row.cells[static_cast<std::size_t>(c - 1)];
@@ -200,7 +200,7 @@ void FormulaForm::drawRow(int r) {
             }
         } else if (cell->picturePath() != glyphPicture(n)) {
             // A wide glyph's picture reaches over the next cells, which stay empty.
-            const int last = c + practice_->data().elementWidth(n) - 1;
+            const int last = c + rules_->data().elementWidth(n) - 1;
             cell->setGeometry(geometry::cell(r, c).rect.united(geometry::cell(r, last).rect));
             cell->loadPicture(glyphPicture(n));
             cell->setAccessibleName(glyph(n).spokenName());

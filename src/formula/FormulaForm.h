@@ -32,16 +32,16 @@ public:
     explicit FormulaForm(shell::Navigator& navigator);
     ~FormulaForm() override;
 
-    const FormulaPractice& practice() const { return *practice_; }
+    const FormulaPractice& rules() const { return *rules_; }
 
 protected:
     // Reads the four data files (a DataError goes to the navigator) and poses
     // the first set.
     void start() override;
-    void judgeClicked() override;
-    void nextClicked() override;
+    void onJudge() override;
+    void onNext() override;
     // イオン表: the selected row's compound goes with it.
-    void referenceClicked() override;
+    void onReference() override;
     void draw(const practice::Outcome& outcome) override;
 
 private:
@@ -66,7 +66,7 @@ private:
 
     QVector<widgets::ImageBox*> palette_; // Image2_1..26
     std::array<Row, FormulaPractice::rowCount> rows_{};
-    std::unique_ptr<FormulaPractice> practice_;
+    std::unique_ptr<FormulaPractice> rules_;
 };
 
 } // namespace formula

@@ -78,41 +78,41 @@ void MoleForm::buildBoxes() {
 
 void MoleForm::start() {
     ProgramState& state = navigator().state();
-    practice_ =
-        std::make_unique<MolePractice>(MoleData::load(state.basePath), state.moleQuestions,
-                                       state.substances, navigator().clock(), navigator().random());
+    rules_ = std::make_unique<MolePractice>(MoleData::load(state.basePath), state.mole.questions,
+                                            state.mole.substances, navigator().clock(),
+                                            navigator().random());
     resetCalculator();
-    apply(practice_->startQuestion());
+    apply(rules_->startQuestion());
 }
 
 void MoleForm::boxClicked(int b) {
-    apply(practice_->selectBox(b));
+    apply(rules_->selectBox(b));
 }
 
-calculator::TransferOutcome MoleForm::transferEntry(const QString& entry) {
-    return practice_->transferAnswer(entry);
+calculator::TransferOutcome MoleForm::onEnterValue(const QString& entry) {
+    return rules_->transferAnswer(entry);
 }
 
-void MoleForm::deleteClicked() {
-    apply(practice_->deleteEntry());
+void MoleForm::onDeleteEntry() {
+    apply(rules_->deleteEntry());
 }
 
-void MoleForm::judgeClicked() {
-    apply(practice_->judgeAnswers());
+void MoleForm::onJudge() {
+    apply(rules_->judgeAnswers());
 }
 
-void MoleForm::nextClicked() {
-    apply(practice_->nextQuestion());
+void MoleForm::onNext() {
+    apply(rules_->nextQuestion());
 }
 
 void MoleForm::draw(const Outcome& outcome) {
     if (outcome.newQuestion) {
-        const int s = practice_->currentSubstance();
+        const int s = rules_->currentSubstance();
         strip_->loadPicture(materialPath(navigator().state().basePath, paths::questionStrip(s)));
-        const QString number = QString::number(practice_->questionNumber());
+        const QString number = QString::number(rules_->questionNumber());
         number_->setCaption(number);
         const QString spoken =
-            QStringLiteral("第%1問 %2").arg(number, practice_->data().questionText(s));
+            QStringLiteral("第%1問 %2").arg(number, rules_->data().questionText(s));
         strip_->setAccessibleName(spoken);
         number_->setAccessibleName(spoken);
     }
@@ -121,7 +121,7 @@ void MoleForm::draw(const Outcome& outcome) {
 }
 
 void MoleForm::drawBox(int b) {
-    const AnswerBox& state = practice_->box(b);
+    const AnswerBox& state = rules_->box(b);
     Box& box = boxes_[static_cast<std::size_t>(b - 1)];
     const QString frame =
         materialPath(navigator().state().basePath,

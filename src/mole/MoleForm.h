@@ -24,17 +24,17 @@ public:
     explicit MoleForm(shell::Navigator& navigator);
     ~MoleForm() override;
 
-    const MolePractice& practice() const { return *practice_; }
+    const MolePractice& rules() const { return *rules_; }
 
 protected:
     // Reads the data files (a DataError goes to the navigator), resets the
     // calculator and poses the first question.
     void start() override;
-    void judgeClicked() override;
-    void nextClicked() override;
+    void onJudge() override;
+    void onNext() override;
     void draw(const practice::Outcome& outcome) override;
-    calculator::TransferOutcome transferEntry(const QString& entry) override;
-    void deleteClicked() override;
+    calculator::TransferOutcome onEnterValue(const QString& entry) override;
+    void onDeleteEntry() override;
 
 private:
     struct Box {
@@ -52,7 +52,7 @@ private:
     widgets::ImageBox* strip_;          // Image5
     widgets::TextLabel* number_;        // Label3
     std::array<Box, boxCount> boxes_{}; // boxes 1..5
-    std::unique_ptr<MolePractice> practice_;
+    std::unique_ptr<MolePractice> rules_;
 };
 
 } // namespace mole

@@ -12,9 +12,9 @@ const QSize practiceClientSize(751, 501);
 PracticeScreen::PracticeScreen(shell::Navigator& navigator, const PracticeScreenInfo& info)
     : FormWindow(navigator, info.id, info.formName, info.caption, practiceClientSize), info_(info),
       chrome_(new PracticeChrome(*this, navigator, info)) {
-    connect(chrome_, &PracticeChrome::judgeClicked, this, [this] { judgeClicked(); });
-    connect(chrome_, &PracticeChrome::nextClicked, this, [this] { nextClicked(); });
-    connect(chrome_, &PracticeChrome::referenceClicked, this, [this] { referenceClicked(); });
+    connect(chrome_, &PracticeChrome::judgeClicked, this, [this] { onJudge(); });
+    connect(chrome_, &PracticeChrome::nextClicked, this, [this] { onNext(); });
+    connect(chrome_, &PracticeChrome::referenceClicked, this, [this] { onReference(); });
 }
 
 void PracticeScreen::load() {
@@ -22,7 +22,7 @@ void PracticeScreen::load() {
     start();
 }
 
-void PracticeScreen::referenceClicked() {
+void PracticeScreen::onReference() {
     navigator().show(info_.reference.target);
 }
 

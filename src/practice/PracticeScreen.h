@@ -29,10 +29,10 @@ protected:
     // Reads the data files (a DataError goes to the navigator) and poses the
     // first question, applying the outcome.
     virtual void start() = 0;
-    virtual void judgeClicked() = 0;
-    virtual void nextClicked() = 0;
+    virtual void onJudge() = 0;
+    virtual void onNext() = 0;
     // Opens the reference screen over this one.
-    virtual void referenceClicked();
+    virtual void onReference();
     // Redraws the screen's own controls from the rules' state.
     virtual void draw(const Outcome& outcome) = 0;
 

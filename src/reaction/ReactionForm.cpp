@@ -104,31 +104,31 @@ void ReactionForm::buildTable() {
 
 void ReactionForm::start() {
     ProgramState& state = navigator().state();
-    practice_ = std::make_unique<ReactionPractice>(ReactionData::load(state.basePath),
-                                                   state.reactionQuestions, state.reactions,
-                                                   navigator().clock(), navigator().random());
+    rules_ = std::make_unique<ReactionPractice>(ReactionData::load(state.basePath),
+                                                state.reaction.questions, state.reaction.reactions,
+                                                navigator().clock(), navigator().random());
     resetCalculator();
-    apply(practice_->drawQuestion());
+    apply(rules_->drawQuestion());
 }
 
 void ReactionForm::cellClicked(int c) {
-    apply(practice_->selectCell(c));
+    apply(rules_->selectCell(c));
 }
 
-calculator::TransferOutcome ReactionForm::transferEntry(const QString& entry) {
-    return practice_->transferAnswer(entry);
+calculator::TransferOutcome ReactionForm::onEnterValue(const QString& entry) {
+    return rules_->transferAnswer(entry);
 }
 
-void ReactionForm::deleteClicked() {
-    apply(practice_->deleteValue());
+void ReactionForm::onDeleteEntry() {
+    apply(rules_->deleteValue());
 }
 
-void ReactionForm::judgeClicked() {
-    apply(practice_->judgeTable());
+void ReactionForm::onJudge() {
+    apply(rules_->judgeTable());
 }
 
-void ReactionForm::nextClicked() {
-    apply(practice_->next());
+void ReactionForm::onNext() {
+    apply(rules_->next());
 }
 
 QString ReactionForm::material(const QString& relativePath) {
@@ -139,12 +139,12 @@ void ReactionForm::draw(const Outcome& outcome) {
     if (outcome.newQuestion)
         drawQuestion();
     for (int c = 1; c <= ReactionPractice::cellCount; ++c)
-        if (practice_->cellUsed(c))
+        if (rules_->cellUsed(c))
             drawCell(c);
 }
 
 void ReactionForm::drawQuestion() {
-    const ReactionPractice& p = *practice_;
+    const ReactionPractice& p = *rules_;
     const ReactionData& data = p.data();
     const ReactionEntry& entry = p.currentEntry();
     const int n = entry.substanceCount;
@@ -173,7 +173,7 @@ void ReactionForm::drawQuestion() {
 }
 
 void ReactionForm::drawCell(int c) {
-    const ReactionCell& cell = practice_->cell(c);
+    const ReactionCell& cell = rules_->cell(c);
     ImageBox* frame = frames_[static_cast<std::size_t>(c - 1)];
     TextLabel* label = labels_[static_cast<std::size_t>(c - 1)];
     // A frame is decoded only when it changes; most actions touch one cell.
@@ -182,13 +182,12 @@ void ReactionForm::drawCell(int c) {
         frame->loadPicture(picture);
     label->setCaption(cell.entry);
 
-    const ReactionEntry& entry = practice_->currentEntry();
+    const ReactionEntry& entry = rules_->currentEntry();
     const int s = entry.substanceNo[static_cast<std::size_t>(geometry::columnOf(c))];
-    const QString spoken =
-        QStringLiteral("%1 (%2): %3")
-            .arg(rowWord(geometry::rowOf(c)),
-                 chemistry::withSubscripts(practice_->data().substance(s).formula),
-                 spokenContent(cell.frame, cell.entry));
+    const QString spoken = QStringLiteral("%1 (%2): %3")
+                               .arg(rowWord(geometry::rowOf(c)),
+                                    chemistry::withSubscripts(rules_->data().substance(s).formula),
+                                    spokenContent(cell.frame, cell.entry));
     for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(label)}) {
         w->setAccessibleName(spoken);
         w->setAccessibleDescription(spokenState(cell.frame));

@@ -23,17 +23,17 @@ public:
     explicit ReactionForm(shell::Navigator& navigator);
     ~ReactionForm() override;
 
-    const ReactionPractice& practice() const { return *practice_; }
+    const ReactionPractice& rules() const { return *rules_; }
 
 protected:
     // Reads the data files (a DataError goes to the navigator), resets the
     // calculator and poses the first question.
     void start() override;
-    void judgeClicked() override;
-    void nextClicked() override;
+    void onJudge() override;
+    void onNext() override;
     void draw(const practice::Outcome& outcome) override;
-    calculator::TransferOutcome transferEntry(const QString& entry) override;
-    void deleteClicked() override;
+    calculator::TransferOutcome onEnterValue(const QString& entry) override;
+    void onDeleteEntry() override;
 
 private:
     void buildPictures();
@@ -52,7 +52,7 @@ private:
     std::array<widgets::ImageBox*, ReactionPractice::columnCount> names_{}; // Image11_1..4
     std::array<widgets::ImageBox*, ReactionPractice::cellCount> frames_{};  // Image9_1..12
     std::array<widgets::TextLabel*, ReactionPractice::cellCount> labels_{}; // Label2_1..12
-    std::unique_ptr<ReactionPractice> practice_;
+    std::unique_ptr<ReactionPractice> rules_;
 };
 
 } // namespace reaction

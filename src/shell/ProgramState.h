@@ -15,15 +15,23 @@ struct ProgramState {
     // Compound selected on the formula screen when the ion table was opened.
     QString ionTableSubstance;
 
-    // Recent-question memories, one or two per practice screen: highest
-    // number, list capacity, and how many of the latest stay blocked.
-    util::RecentMemory formulaPairs{300, 150, 101}; // formulaPairInUse / recentFormulaPairs
-    util::RecentMemory problems{100, 50, 33};       // problemInUse / recentProblems
-    util::RecentMemory moleQuestions{100, 50, 41};  // moleQuestionInUse / recentMoleQuestions
-    util::RecentMemory substances{30, 15, 11};      // substanceInUse / recentSubstances
-    util::RecentMemory reactionQuestions{100, 50,
-                                         20}; // reactionQuestionUsed / reactionQuestionHistory
-    util::RecentMemory reactions{30, 15, 11}; // reactionUsed / reactionHistory
+    // The recent-question memories of each practice screen, so that a visit
+    // does not begin with what the last one asked: highest number, list
+    // capacity, and how many of the latest stay blocked.
+    struct Formula {
+        util::RecentMemory questions{300, 150, 101}; // ion pairs asked
+    } formula;
+    struct Coefficient {
+        util::RecentMemory questions{100, 50, 33}; // problems asked
+    } coefficient;
+    struct Mole {
+        util::RecentMemory questions{100, 50, 41};
+        util::RecentMemory substances{30, 15, 11};
+    } mole;
+    struct Reaction {
+        util::RecentMemory questions{100, 50, 20};
+        util::RecentMemory reactions{30, 15, 11};
+    } reaction;
 };
 
 } // namespace shell

@@ -72,7 +72,7 @@ TEST_F(CoefficientFormTest, ControlsLieWhereTheLayoutPutsThem) {
 TEST_F(CoefficientFormTest, AProblemIsShownWithItsPictureBoxesAndTable) {
     CoefficientForm* form = open();
     ASSERT_TRUE(form);
-    const auto& practice = form->practice();
+    const auto& practice = form->rules();
     const auto& problem = practice.problem();
     EXPECT_EQ(text(QStringLiteral("Label3")), QStringLiteral("1"));
     EXPECT_EQ(text(QStringLiteral("Label5")), problem.title);
@@ -109,7 +109,7 @@ TEST_F(CoefficientFormTest, AProblemIsShownWithItsPictureBoxesAndTable) {
 TEST_F(CoefficientFormTest, TheEquationAndTheBoxesAreSpokenAsText) {
     CoefficientForm* form = open();
     ASSERT_TRUE(form);
-    const auto& problem = form->practice().problem();
+    const auto& problem = form->rules().problem();
     EXPECT_TRUE(get(QStringLiteral("Image1"))->accessibleName().startsWith(QStringLiteral("□")));
     EXPECT_TRUE(get(QStringLiteral("Image1"))->accessibleName().contains(QStringLiteral(" → □")));
     EXPECT_EQ(get(QStringLiteral("Image4_3"))->accessibleName(), QStringLiteral("3"));
@@ -122,15 +122,15 @@ TEST_F(CoefficientFormTest, TheEquationAndTheBoxesAreSpokenAsText) {
     EXPECT_EQ(box(1)->accessibleName(), QStringLiteral("係数1: %1 正解").arg(problem.correct[0]));
     click(QStringLiteral("Command4"));
     const QString firstRow = get(QStringLiteral("Label9_1"))->accessibleName();
-    EXPECT_TRUE(firstRow.startsWith(QStringLiteral("左辺 ") + form->practice().tableRows()[0]))
+    EXPECT_TRUE(firstRow.startsWith(QStringLiteral("左辺 ") + form->rules().tableRows()[0]))
         << firstRow.toStdString();
 }
 
 TEST_F(CoefficientFormTest, OneProblemSolvedEndToEndThenTheNext) {
     CoefficientForm* form = open();
     ASSERT_TRUE(form);
-    const int first = form->practice().currentProblem();
-    const auto correct = form->practice().problem().correct;
+    const int first = form->rules().currentProblem();
+    const auto correct = form->rules().problem().correct;
     const int boxes = static_cast<int>(correct.size());
 
     // A digit before any box is chosen only asks for a box.
@@ -152,7 +152,7 @@ TEST_F(CoefficientFormTest, OneProblemSolvedEndToEndThenTheNext) {
     click(QStringLiteral("Command4")); // 原子数表示
     EXPECT_FALSE(shown(QStringLiteral("Command4")));
     EXPECT_TRUE(shown(QStringLiteral("Command8")));
-    const auto totals = form->practice().totals();
+    const auto totals = form->rules().totals();
     EXPECT_EQ(text(QStringLiteral("Label9_3")), QString::number(totals[0].left));
     EXPECT_EQ(text(QStringLiteral("Label15_3")), QString::number(totals[0].right));
 
@@ -170,7 +170,7 @@ TEST_F(CoefficientFormTest, OneProblemSolvedEndToEndThenTheNext) {
     clickBox(1);
     clickDigit(correct[0]);
     EXPECT_EQ(text(QStringLiteral("Label9_3")),
-              QString::number(form->practice().totals()[0].left)); // follows the digit
+              QString::number(form->rules().totals()[0].left)); // follows the digit
     click(QStringLiteral("command6"));
     EXPECT_EQ(box(1)->picturePath(), face(QStringLiteral("g_h%1.gif").arg(correct[0])));
     EXPECT_EQ(text(QStringLiteral("Label6")), QString::number(10 * boxes));
@@ -178,7 +178,7 @@ TEST_F(CoefficientFormTest, OneProblemSolvedEndToEndThenTheNext) {
 
     click(QStringLiteral("command7")); // 次
     EXPECT_FALSE(shown(QStringLiteral("command7")));
-    const auto& next = form->practice();
+    const auto& next = form->rules();
     EXPECT_NE(next.currentProblem(), first);
     EXPECT_EQ(text(QStringLiteral("Label3")), QStringLiteral("2"));
     EXPECT_EQ(text(QStringLiteral("Label6")), QString::number(10 * boxes));
@@ -198,7 +198,7 @@ TEST_F(CoefficientFormTest, BoxesOfALargerProblemDoNotStayBehind) {
     ASSERT_TRUE(form);
     bool fewerAfterMore = false;
     for (int n = 0; n < 30 && !fewerAfterMore; ++n) {
-        const auto correct = form->practice().problem().correct;
+        const auto correct = form->rules().problem().correct;
         const int before = static_cast<int>(correct.size());
         for (int j = 1; j <= before; ++j) {
             clickBox(j);
@@ -206,7 +206,7 @@ TEST_F(CoefficientFormTest, BoxesOfALargerProblemDoNotStayBehind) {
         }
         click(QStringLiteral("command6"));
         click(QStringLiteral("command7"));
-        const int after = form->practice().boxCount();
+        const int after = form->rules().boxCount();
         fewerAfterMore = after < before;
         for (int j = 1; j <= 6; ++j)
             ASSERT_EQ(shown(QStringLiteral("Image2_%1").arg(j)), j <= after) << j;
@@ -263,13 +263,13 @@ TEST_F(CoefficientFormTest, TheHighlightFollowsThePointerOverThePad) {
 TEST_F(CoefficientFormTest, ANewVisitStartsAtTheFirstQuestionWithoutRecentProblems) {
     CoefficientForm* form = open();
     ASSERT_TRUE(form);
-    const int firstVisit = form->practice().currentProblem();
+    const int firstVisit = form->rules().currentProblem();
     click(QStringLiteral("Command2")); // メニュー
     settle();
     form = open();
     ASSERT_TRUE(form);
     EXPECT_EQ(text(QStringLiteral("Label3")), QStringLiteral("1"));
-    EXPECT_NE(form->practice().currentProblem(), firstVisit);
+    EXPECT_NE(form->rules().currentProblem(), firstVisit);
     EXPECT_TRUE(text(QStringLiteral("Label6")).isEmpty());
     EXPECT_TRUE(errors.isEmpty());
 }

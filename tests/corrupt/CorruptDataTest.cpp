@@ -2,7 +2,7 @@
 // opened from the menu: the learner gets one message naming the file and what
 // is wrong, stays at the menu, and the exercise opens once the file is mended.
 #include "Corruption.h"
-#include "MaterialCopy.h"
+#include "support/MaterialCopy.h"
 #include "support/ScreenFixture.h"
 #include "support/ShownPath.h"
 #include "util/widgets/PictureButton.h"

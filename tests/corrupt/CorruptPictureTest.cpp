@@ -3,7 +3,7 @@
 // each box meant to show a spoilt picture stays empty, each such picture is
 // reported once on stderr, and the screen still takes clicks.
 #include "Corruption.h"
-#include "MaterialCopy.h"
+#include "support/MaterialCopy.h"
 #include "support/ScreenFixture.h"
 #include "util/PictureFile.h"
 #include "util/widgets/ImageBox.h"

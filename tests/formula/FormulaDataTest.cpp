@@ -1,5 +1,6 @@
 // Reading the formula screen's four data files, and what bad data leads to.
 #include "FormulaTestSupport.h"
+#include "support/MaterialCopy.h"
 #include "support/ScreenFixture.h"
 #include "util/MaterialPath.h"
 
@@ -27,36 +28,6 @@ const QString elements = QStringLiteral("\\化学式\\データ\\元素.dat");
 const QString cationsFile = QStringLiteral("\\化学式\\データ\\陽イオン.dat");
 const QString anionsFile = QStringLiteral("\\化学式\\データ\\陰イオン.dat");
 const QString exclusions = QStringLiteral("\\化学式\\データ\\除外.dat");
-
-// A copy of the generated data files in a temporary material folder, for
-// tests to spoil one file at a time.
-class MaterialCopy {
-public:
-    MaterialCopy() {
-        QDir(dir_.path()).mkpath(QStringLiteral("化学式/データ"));
-        for (const QString& file : {elements, cationsFile, anionsFile, exclusions})
-            QFile::copy(materialPath(materialDir(), file), path(file));
-    }
-    QString base() const { return dir_.path(); }
-    QString read(const QString& file) const {
-        QFile f(path(file));
-        f.open(QIODevice::ReadOnly);
-        return QStringDecoder("CP932").decode(f.readAll());
-    }
-    void write(const QString& file, const QString& text) {
-        QFile f(path(file));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(QStringEncoder("CP932").encode(
-            QString(text)
-                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                .replace(u'\n', QStringLiteral("\r\n"))));
-    }
-    void remove(const QString& file) { QFile::remove(path(file)); }
-
-private:
-    QString path(const QString& file) const { return materialPath(dir_.path(), file); }
-    QTemporaryDir dir_;
-};
 
 // Exclusions that leave `left` askable pairs: whole cations first, then
 // anions of the next cation.
@@ -187,7 +158,7 @@ protected:
         else
             copy.remove(c.file);
     }
-    MaterialCopy copy;
+    MaterialCopy copy{QStringLiteral("化学式")};
 };
 
 // The file as the learner's message names it: from the material folder,
@@ -243,7 +214,7 @@ class FormulaExclusionTest : public ::testing::TestWithParam<ExclusionCase> {};
 
 TEST_P(FormulaExclusionTest, MarksExactlyItsPairs) {
     const ExclusionCase& c = GetParam();
-    MaterialCopy copy;
+    MaterialCopy copy(QStringLiteral("化学式"));
     copy.write(exclusions, c.text);
     const FormulaData data = FormulaData::load(copy.base());
     EXPECT_EQ(data.pairCount(), 225 - static_cast<int>(c.excluded.size()));
@@ -264,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormulaDataTest, PairsRunCationByCationInAnionOrder) {
-    MaterialCopy copy;
+    MaterialCopy copy(QStringLiteral("化学式"));
     copy.write(exclusions, QStringLiteral("3,5,0,0\n"));
     const FormulaData data = FormulaData::load(copy.base());
     ASSERT_EQ(data.pairCount(), 224);
@@ -280,7 +251,7 @@ TEST(FormulaDataTest, PairsRunCationByCationInAnionOrder) {
 }
 
 TEST(FormulaDataTest, OneHundredAndTwoPairsAreEnough) {
-    MaterialCopy copy;
+    MaterialCopy copy(QStringLiteral("化学式"));
     copy.write(exclusions, exclusionsLeaving(102));
     EXPECT_EQ(FormulaData::load(copy.base()).pairCount(), 102);
 }

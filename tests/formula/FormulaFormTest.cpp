@@ -129,12 +129,12 @@ TEST_F(FormulaFormTest, OneFullSetFromFirstClickToNext) {
     QStringList firstNames;
     for (int r = 1; r <= 10; ++r) {
         firstNames << get<TextLabel>(QStringLiteral("Label1_%1").arg(r))->text();
-        EXPECT_EQ(firstNames.back(), form->practice().row(r).name);
+        EXPECT_EQ(firstNames.back(), form->rules().row(r).name);
     }
 
     // Eight right, two wrong: the correct glyphs in the wrong order.
     for (int r = 1; r <= 10; ++r) {
-        QString codes = form->practice().row(r).correctCode;
+        QString codes = form->rules().row(r).correctCode;
         if (r > 8)
             codes = codes.mid(2) + codes.left(2);
         enterCodes(r, codes);
@@ -158,7 +158,7 @@ TEST_F(FormulaFormTest, OneFullSetFromFirstClickToNext) {
     for (int r = 9; r <= 10; ++r) {
         clickRow(r);
         click(QStringLiteral("Command2")); // 全式削除
-        enterCodes(r, form->practice().row(r).correctCode);
+        enterCodes(r, form->rules().row(r).correctCode);
     }
     click(QStringLiteral("Command4"));
     EXPECT_EQ(get<TextLabel>(QStringLiteral("Label5"))->text(), QStringLiteral("100"));
@@ -221,12 +221,12 @@ TEST_F(FormulaFormTest, IonTableShowsTheChosenCompound) {
     ASSERT_TRUE(form);
     clickRow(3);
     click(QStringLiteral("Command1"));
-    EXPECT_EQ(state.ionTableSubstance, form->practice().row(3).name);
+    EXPECT_EQ(state.ionTableSubstance, form->rules().row(3).name);
     ASSERT_TRUE(navigator.isLoaded(ScreenId::IonTable));
     EXPECT_EQ(control<TextLabel>(ScreenId::IonTable, QStringLiteral("Label2"))->text(),
-              QStringLiteral("物質は　") + form->practice().row(3).name + QStringLiteral("　です"));
+              QStringLiteral("物質は　") + form->rules().row(3).name + QStringLiteral("　です"));
     EXPECT_TRUE(navigator.isLoaded(ScreenId::Formula)); // stays underneath with its state
-    EXPECT_EQ(form->practice().selectedRow(), 3);
+    EXPECT_EQ(form->rules().selectedRow(), 3);
 
     navigator.unload(ScreenId::IonTable);
     settle();
@@ -241,7 +241,7 @@ TEST_F(FormulaFormTest, ANewSetStartsTheHighlightAfresh) {
     QTest::mouseMove(get(QStringLiteral("Image2_5")), QPoint(5, 5));
     ASSERT_TRUE(get<ImageBox>(QStringLiteral("Image2_5"))->hasPicture());
     for (int r = 1; r <= 10; ++r)
-        enterCodes(r, form->practice().row(r).correctCode);
+        enterCodes(r, form->rules().row(r).correctCode);
     click(QStringLiteral("Command4"));
     click(QStringLiteral("command7"));
     EXPECT_FALSE(get<ImageBox>(QStringLiteral("Image2_5"))->hasPicture());

@@ -76,7 +76,7 @@ TEST_F(MoleFormTest, ControlsLieWhereTheLayoutPutsThem) {
 TEST_F(MoleFormTest, QuestionStripAndGivenBoxes) {
     MoleForm* form = open();
     ASSERT_TRUE(form);
-    const mole::MolePractice& rules = form->practice();
+    const mole::MolePractice& rules = form->rules();
     const int s = rules.currentSubstance();
     EXPECT_EQ(get<ImageBox>(QStringLiteral("Image5"))->picturePath(),
               materialPath(state.basePath, QStringLiteral("\\モル\\問題\\m(%1).gif").arg(s)));
@@ -96,7 +96,7 @@ TEST_F(MoleFormTest, QuestionStripAndGivenBoxes) {
 TEST_F(MoleFormTest, OneQuestionSolvedWithTheCalculator) {
     MoleForm* form = open();
     ASSERT_TRUE(form);
-    const mole::MolePractice& rules = form->practice();
+    const mole::MolePractice& rules = form->rules();
 
     // Transfer before choosing a box: the banner, and the calculator untouched.
     type(QStringLiteral("12"));
@@ -154,7 +154,7 @@ TEST_F(MoleFormTest, OneQuestionSolvedWithTheCalculator) {
 TEST_F(MoleFormTest, PowerBoxIsReadWithItsRow) {
     MoleForm* form = open();
     ASSERT_TRUE(form);
-    if (form->practice().box(3).given) {
+    if (form->rules().box(3).given) {
         EXPECT_EQ(get(QStringLiteral("Image9_3"))->accessibleName(),
                   QStringLiteral("B. 分子数 指数: ") + text(3));
         return;
@@ -171,14 +171,14 @@ TEST_F(MoleFormTest, PowerBoxIsReadWithItsRow) {
 TEST_F(MoleFormTest, HistoryOutlivesTheVisit) {
     ASSERT_TRUE(open());
     const int first =
-        static_cast<MoleForm*>(navigator.loaded(ScreenId::Mole))->practice().questionIndex();
+        static_cast<MoleForm*>(navigator.loaded(ScreenId::Mole))->rules().questionIndex();
     navigator.show(ScreenId::Menu);
     navigator.unload(ScreenId::Mole);
     settle();
     MoleForm* again = open();
     ASSERT_TRUE(again);
-    EXPECT_NE(again->practice().questionIndex(), first);
-    EXPECT_TRUE(state.moleQuestions.inUse(first));
+    EXPECT_NE(again->rules().questionIndex(), first);
+    EXPECT_TRUE(state.mole.questions.inUse(first));
     EXPECT_EQ(get<TextLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("1"));
 }
 

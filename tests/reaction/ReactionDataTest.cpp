@@ -1,5 +1,6 @@
 // Reading the reaction screen's data files, and what bad data leads to.
 #include "ReactionTestSupport.h"
+#include "support/MaterialCopy.h"
 #include "support/ScreenFixture.h"
 #include "support/ShownPath.h"
 #include "util/MaterialPath.h"
@@ -23,28 +24,6 @@ using namespace reactionTest;
 const QString molarMasses = QStringLiteral("\\反応量\\分子量.dat");
 const QString reactions = QStringLiteral("\\反応量\\反応式.dat");
 const QString texts = QStringLiteral("\\反応量\\名称.dat");
-
-// A material folder with good data files, for tests to spoil one file at a time.
-class MaterialCopy {
-public:
-    MaterialCopy() {
-        QDir(dir_.path()).mkpath(QStringLiteral("反応量"));
-        for (const QString& file : {molarMasses, reactions, texts})
-            QFile::copy(materialPath(materialDir(), file), path(file));
-    }
-    QString base() const { return dir_.path(); }
-    void write(const QString& file, const QString& text) {
-        QFile f(path(file));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(
-            QStringEncoder("CP932").encode(QString(text).replace(u'\n', QStringLiteral("\r\n"))));
-    }
-    void remove(const QString& file) { QFile::remove(path(file)); }
-
-private:
-    QString path(const QString& file) const { return materialPath(dir_.path(), file); }
-    QTemporaryDir dir_;
-};
 
 QString masses(int count, const QString& first = QStringLiteral("2")) {
     QStringList values{first};
@@ -73,7 +52,7 @@ TEST(ReactionDataTest, ReadsTheGeneratedMaterial) {
 }
 
 TEST(ReactionDataTest, FieldsMaySpreadOverLinesAndWhatFollowsIsIgnored) {
-    MaterialCopy copy;
+    MaterialCopy copy(QStringLiteral("反応量"));
     copy.write(molarMasses,
                QStringLiteral("2, 32,28\n") + masses(17) + QStringLiteral("extra,x\n"));
     copy.write(reactions,
@@ -115,7 +94,7 @@ TEST(ReactionDataTest, BadDataNamesTheFile) {
          "欄が足りません"},
     };
     for (const auto& c : cases) {
-        MaterialCopy copy;
+        MaterialCopy copy(QStringLiteral("反応量"));
         if (c.text.isEmpty())
             copy.remove(c.file);
         else
@@ -135,7 +114,7 @@ TEST(ReactionDataTest, BadDataNamesTheFile) {
 class ReactionBadDataScreenTest : public ScreenFixture {};
 
 TEST_F(ReactionBadDataScreenTest, BadDataSendsTheLearnerBackToTheMenuWithTheFileNamed) {
-    MaterialCopy copy;
+    MaterialCopy copy(QStringLiteral("反応量"));
     copy.write(reactions, reactionsAfter(QStringLiteral("2,1,3,2,21")));
     state.basePath = copy.base();
     navigator.show(ScreenId::Reaction);

@@ -121,7 +121,7 @@ void click(FormWindow* window, const QString& name) {
 void stageFormula(FormulaForm* form) {
     auto enter = [form](int r, int glyphs) {
         click(form, groupName(QStringLiteral("Image4"), r));
-        const QString code = form->practice().row(r).correctCode;
+        const QString code = form->rules().row(r).correctCode;
         for (int i = 0; i < glyphs && 2 * i < code.size(); ++i)
             click(form, groupName(QStringLiteral("Image2"), code.mid(2 * i, 2).toInt()));
     };
@@ -141,10 +141,10 @@ void stageMole(mole::MoleForm* form) {
     };
     std::vector<int> open;
     for (int b = 1; b <= 5; ++b)
-        if (!form->practice().box(b).given)
+        if (!form->rules().box(b).given)
             open.push_back(b);
     click(form, groupName(QStringLiteral("Image9"), open[0]));
-    type(form->practice().answers().rounded[static_cast<std::size_t>(open[0])]);
+    type(form->rules().answers().rounded[static_cast<std::size_t>(open[0])]);
     click(form, QStringLiteral("Command8"));
     click(form, groupName(QStringLiteral("Image9"), open[1]));
     type(QStringLiteral("1.5"));
@@ -163,7 +163,7 @@ void stageReaction(ReactionForm* form) {
     };
     std::vector<int> open;
     for (int c = 1; c <= reaction::ReactionPractice::cellCount; ++c)
-        if (form->practice().cellUsed(c) && !form->practice().cell(c).given)
+        if (form->rules().cellUsed(c) && !form->rules().cell(c).given)
             open.push_back(c);
     for (std::size_t i = 0; i < open.size() && i < 4; ++i) {
         const int c = open[i];
@@ -172,7 +172,7 @@ void stageReaction(ReactionForm* form) {
             type(QStringLiteral("12.5"));
             break;
         }
-        type(i == 2 ? QStringLiteral("1.5") : form->practice().cell(c).answerRounded);
+        type(i == 2 ? QStringLiteral("1.5") : form->rules().cell(c).answerRounded);
         click(form, QStringLiteral("Command8"));
         if (i == 2)
             click(form, QStringLiteral("Command5"));
@@ -182,7 +182,7 @@ void stageReaction(ReactionForm* form) {
 // The coefficient screen mid-problem: box 1 right, box 2 wrong, a digit just
 // written into box 3, the atom counts shown.
 void stageCoefficient(CoefficientForm* form) {
-    const std::vector<int>& correct = form->practice().problem().correct;
+    const std::vector<int>& correct = form->rules().problem().correct;
     auto enter = [form](int j, int d) {
         click(form, groupName(QStringLiteral("Image2"), j));
         click(form, groupName(QStringLiteral("Image4"), d));

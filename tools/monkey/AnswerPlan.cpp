@@ -31,7 +31,7 @@ void typeAndTransfer(std::deque<PlanStep>& plan, const QString& number) {
 }
 
 void planFormula(const formula::FormulaForm& form, std::deque<PlanStep>& plan) {
-    const formula::FormulaPractice& p = form.practice();
+    const formula::FormulaPractice& p = form.rules();
     for (int r = 1; r <= formula::FormulaPractice::rowCount; ++r) {
         const formula::FormulaRow& row = p.row(r);
         if (row.correct)
@@ -44,7 +44,7 @@ void planFormula(const formula::FormulaForm& form, std::deque<PlanStep>& plan) {
 }
 
 void planCoefficient(const coefficient::CoefficientForm& form, std::deque<PlanStep>& plan) {
-    const coefficient::CoefficientPractice& p = form.practice();
+    const coefficient::CoefficientPractice& p = form.rules();
     for (int j = 1; j <= p.boxCount(); ++j) {
         if (p.box(j).locked)
             continue;
@@ -54,7 +54,7 @@ void planCoefficient(const coefficient::CoefficientForm& form, std::deque<PlanSt
 }
 
 void planMole(const mole::MoleForm& form, std::deque<PlanStep>& plan) {
-    const mole::MolePractice& p = form.practice();
+    const mole::MolePractice& p = form.rules();
     for (int b = 1; b <= mole::boxCount; ++b) {
         if (p.box(b).given || p.box(b).correct)
             continue;
@@ -64,7 +64,7 @@ void planMole(const mole::MoleForm& form, std::deque<PlanStep>& plan) {
 }
 
 void planReaction(const reaction::ReactionForm& form, std::deque<PlanStep>& plan) {
-    const reaction::ReactionPractice& p = form.practice();
+    const reaction::ReactionPractice& p = form.rules();
     for (int c = 1; c <= reaction::ReactionPractice::cellCount; ++c) {
         if (!p.cellUsed(c) || p.cell(c).given || p.cell(c).correct)
             continue;
@@ -75,13 +75,13 @@ void planReaction(const reaction::ReactionForm& form, std::deque<PlanStep>& plan
 
 bool finished(const shell::FormWindow& window) {
     if (auto* f = qobject_cast<const formula::FormulaForm*>(&window))
-        return f->practice().isComplete();
+        return f->rules().isComplete();
     if (auto* c = qobject_cast<const coefficient::CoefficientForm*>(&window))
-        return c->practice().isSolved();
+        return c->rules().isSolved();
     if (auto* m = qobject_cast<const mole::MoleForm*>(&window))
-        return m->practice().isComplete();
+        return m->rules().isComplete();
     if (auto* r = qobject_cast<const reaction::ReactionForm*>(&window))
-        return r->practice().isComplete();
+        return r->rules().isComplete();
     return true;
 }
 

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-
-namespace corruptTest {
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 MaterialCopy::MaterialCopy(const QString& folder) {
     const QDir from(QStringLiteral(CHEMDRILL_BUILD_DIR "/") + folder);
@@ -34,4 +34,23 @@ bool MaterialCopy::restore(const QString& file) const {
     return QFile::copy(original(file), target);
 }
 
-} // namespace corruptTest
+QString MaterialCopy::read(const QString& file) const {
+    QFile f(path(file));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QStringDecoder("CP932").decode(f.readAll());
+}
+
+void MaterialCopy::write(const QString& file, const QString& text) const {
+    QFile f(path(file));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    f.write(
+        QStringEncoder("CP932").encode(QString(text)
+                                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                           .replace(u'\n', QStringLiteral("\r\n"))));
+}
+
+void MaterialCopy::remove(const QString& file) const {
+    QFile::remove(path(file));
+}

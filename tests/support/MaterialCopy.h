@@ -3,8 +3,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace corruptTest {
-
 // A private copy of one exercise's generated material folder ("係数"), for a
 // test to spoil and to mend again. base() is the basePath to give the program.
 class MaterialCopy {
@@ -19,8 +17,13 @@ public:
     // Puts the generated file back, whatever the test left in its place.
     bool restore(const QString& file) const;
 
+    // A data file's text, decoded from CP932.
+    QString read(const QString& file) const;
+    // Replaces a data file with text, encoded in CP932 with CRLF line ends as
+    // the generator writes them.
+    void write(const QString& file, const QString& text) const;
+    void remove(const QString& file) const;
+
 private:
     QTemporaryDir dir_;
 };
-
-} // namespace corruptTest

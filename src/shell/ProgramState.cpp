@@ -1,3 +1,0 @@
-#include "ProgramState.h"
-
-namespace shell {} // namespace shell
