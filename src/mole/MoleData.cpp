@@ -16,33 +16,42 @@ std::size_t MoleData::index(int s) {
     return static_cast<std::size_t>(s - 1);
 }
 
+void MoleData::readMolarMasses(DataFile& f) {
+    for (float& mass : masses_) {
+        const double v = f.real();
+        if (!(v > 0))
+            f.fail(QStringLiteral("分子量は正の数でなければなりません（%1 があります）")
+                       .arg(QString::number(v)));
+        if (v > maxMolarMass)
+            f.fail(QStringLiteral("分子量 %1 は大きすぎます（%2 以下）")
+                       .arg(QString::number(v), QString::number(maxMolarMass)));
+        mass = static_cast<float>(v);
+    }
+}
+
+void MoleData::readQuestionTexts(DataFile& f) {
+    for (QString& text : texts_) {
+        text = chemistry::withSubscripts(f.line().trimmed());
+        if (text.isEmpty())
+            f.fail(QStringLiteral("問題文が空です"));
+    }
+}
+
 MoleData MoleData::load(const QString& basePath) {
     MoleData data;
     DataFile masses(basePath, paths::molarMasses());
-    for (float& mass : data.masses_) {
-        const double v = masses.real();
-        if (!(v > 0))
-            masses.fail(QStringLiteral("分子量は正の数でなければなりません（%1 があります）")
-                            .arg(QString::number(v)));
-        if (v > maxMolarMass)
-            masses.fail(QStringLiteral("分子量 %1 は大きすぎます（%2 以下）")
-                            .arg(QString::number(v), QString::number(maxMolarMass)));
-        mass = static_cast<float>(v);
-    }
+    data.readMolarMasses(masses);
     DataFile texts(basePath, paths::questionTexts());
-    for (QString& text : data.texts_) {
-        text = chemistry::withSubscripts(texts.line().trimmed());
-        if (text.isEmpty())
-            texts.fail(QStringLiteral("問題文が空です"));
-    }
+    data.readQuestionTexts(texts);
     return data;
 }
 
-MoleData MoleData::fromValues(const std::array<float, substanceCount>& masses,
-                              const std::array<QString, substanceCount>& texts) {
+MoleData MoleData::fromTexts(const QString& molarMasses, const QString& questionTexts) {
     MoleData data;
-    data.masses_ = masses;
-    data.texts_ = texts;
+    DataFile masses = DataFile::fromText(paths::molarMasses(), molarMasses);
+    data.readMolarMasses(masses);
+    DataFile texts = DataFile::fromText(paths::questionTexts(), questionTexts);
+    data.readQuestionTexts(texts);
     return data;
 }
 

@@ -45,8 +45,8 @@ private:
     void buildQuestion();
     void buildBoxes();
 
-    // One handler per event.
-    void boxClicked(int b);
+    // A click on box b's frame or text.
+    void onSelect(int b);
     void drawBox(int b);
 
     widgets::ImageBox* strip_;          // Image5

@@ -46,7 +46,5 @@ struct PracticeScreenInfo {
 
 const PracticeScreenInfo& formulaScreen();
 const PracticeScreenInfo& coefficientScreen();
-const PracticeScreenInfo& moleScreen();
-const PracticeScreenInfo& reactionScreen();
 
 } // namespace practice

@@ -39,10 +39,11 @@ private:
     void buildPictures();
     void buildTable();
 
-    // One handler per event.
-    void cellClicked(int c);
+    // A click on cell c's frame or text.
+    void onSelect(int c);
 
-    void drawQuestion();
+    // The new question's number, equation, table, substances and cells.
+    void showQuestion();
     void drawCell(int c);
     QString material(const QString& relativePath);
 
