@@ -4,6 +4,7 @@
 #include "GeneratedMaterial.h"
 #include "util/MaterialPath.h"
 
+#include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
 
@@ -125,6 +126,21 @@ TEST(ReactionMaterialTest, PicturesHaveTheirSizes) {
         EXPECT_EQ(sizeOf(QStringLiteral("\\反応量\\枠\\%1.gif").arg(QLatin1String(f))),
                   QSize(111, 71))
             << f;
+}
+
+// A cell's frame borders in the colour of the mole screen's box frame of the
+// same state: both screens take one table of frame colours.
+TEST(ReactionMaterialTest, FramesBorderInTheColoursOfTheMoleFrames) {
+    for (const char* state : {"w", "y", "b", "g", "r"}) {
+        const QImage cell(
+            materialPath(materialDir(), QStringLiteral("\\反応量\\枠\\%1.gif").arg(state)));
+        const QImage box(
+            materialPath(materialDir(), QStringLiteral("\\モル\\枠\\%1%2.gif").arg(state).arg(1)));
+        ASSERT_FALSE(cell.isNull()) << state;
+        ASSERT_FALSE(box.isNull()) << state;
+        // The border runs 3 to 5 pixels in from the picture's edge.
+        EXPECT_EQ(cell.pixel(4, cell.height() / 2) & 0xffffff, box.pixel(0, 0) & 0xffffff) << state;
+    }
 }
 
 } // namespace
