@@ -16,7 +16,7 @@ std::size_t MoleData::index(int s) {
     return static_cast<std::size_t>(s - 1);
 }
 
-void MoleData::readMolarMasses(DataFile& f) {
+void MoleData::readMolarMasses(DataFile f) {
     for (float& mass : masses_) {
         const double v = f.real();
         if (!(v > 0))
@@ -29,7 +29,7 @@ void MoleData::readMolarMasses(DataFile& f) {
     }
 }
 
-void MoleData::readQuestionTexts(DataFile& f) {
+void MoleData::readQuestionTexts(DataFile f) {
     for (QString& text : texts_) {
         text = chemistry::withSubscripts(f.line().trimmed());
         if (text.isEmpty())
@@ -39,19 +39,15 @@ void MoleData::readQuestionTexts(DataFile& f) {
 
 MoleData MoleData::load(const QString& basePath) {
     MoleData data;
-    DataFile masses(basePath, paths::molarMasses());
-    data.readMolarMasses(masses);
-    DataFile texts(basePath, paths::questionTexts());
-    data.readQuestionTexts(texts);
+    data.readMolarMasses(DataFile(basePath, paths::molarMasses()));
+    data.readQuestionTexts(DataFile(basePath, paths::questionTexts()));
     return data;
 }
 
 MoleData MoleData::fromTexts(const QString& molarMasses, const QString& questionTexts) {
     MoleData data;
-    DataFile masses = DataFile::fromText(paths::molarMasses(), molarMasses);
-    data.readMolarMasses(masses);
-    DataFile texts = DataFile::fromText(paths::questionTexts(), questionTexts);
-    data.readQuestionTexts(texts);
+    data.readMolarMasses(DataFile::fromText(paths::molarMasses(), molarMasses));
+    data.readQuestionTexts(DataFile::fromText(paths::questionTexts(), questionTexts));
     return data;
 }
 

@@ -35,8 +35,8 @@ public:
 
 private:
     static std::size_t index(int s);
-    void readMolarMasses(util::DataFile& f);
-    void readQuestionTexts(util::DataFile& f);
+    void readMolarMasses(util::DataFile f);
+    void readQuestionTexts(util::DataFile f);
 
     std::array<float, substanceCount> masses_{};
     std::array<QString, substanceCount> texts_;

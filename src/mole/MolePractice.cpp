@@ -7,15 +7,13 @@
 
 namespace mole {
 
-using calculator::TransferOutcome;
 using practice::Outcome;
-using practice::outcomeOf;
 
 MolePractice::MolePractice(MoleData data, util::RecentMemory& questions,
                            util::RecentMemory& substances, const util::Clock& clock,
                            util::RandomSource& random)
-    : data_(std::move(data)), questions_(questions), substances_(substances), clock_(clock),
-      random_(random) {}
+    : CalculatorPractice(boxCount), data_(std::move(data)), questions_(questions),
+      substances_(substances), clock_(clock), random_(random) {}
 
 Outcome MolePractice::start() {
     questionIndex_ = practice::drawQuestion(questionCount, clock_, random_, [this](int q) {
@@ -41,31 +39,7 @@ Outcome MolePractice::start() {
                      .wholeNumber = b == powerBox},
                     boxGiven(kind, b));
     }
-    Outcome result = outcomeOf(phase());
-    result.newQuestion = true;
-    return result;
-}
-
-Outcome MolePractice::next() {
-    if (!isComplete())
-        return outcomeOf(phase());
-    return start();
-}
-
-Outcome MolePractice::select(int b) {
-    return boxes_.select(b);
-}
-
-TransferOutcome MolePractice::enterValue(const QString& entry) {
-    return boxes_.enterValue(entry);
-}
-
-Outcome MolePractice::deleteEntry() {
-    return boxes_.deleteEntry();
-}
-
-Outcome MolePractice::judge() {
-    return boxes_.judge();
+    return newQuestion();
 }
 
 } // namespace mole

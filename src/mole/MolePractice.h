@@ -2,10 +2,7 @@
 
 #include "MoleAnswers.h"
 #include "MoleData.h"
-#include "calculator/AnswerBoxes.h"
-#include "practice/Outcome.h"
-
-#include <QString>
+#include "calculator/CalculatorPractice.h"
 
 namespace util {
 class Clock;
@@ -19,7 +16,7 @@ namespace mole {
 // of given value), drawn avoiding the recent questions and substances of the
 // whole run; five answer boxes chosen, filled from the calculator, emptied and
 // judged. No widget: the screen passes each click on and draws the boxes.
-class MolePractice {
+class MolePractice : public calculator::CalculatorPractice {
 public:
     static constexpr int kindCount = 4;
     static constexpr int questionCount = MoleData::substanceCount * kindCount;
@@ -28,21 +25,8 @@ public:
     MolePractice(MoleData data, util::RecentMemory& questions, util::RecentMemory& substances,
                  const util::Clock& clock, util::RandomSource& random);
 
-    // Draws and poses a new question; the load step.
-    practice::Outcome start();
-    // 次: the next question, once every box is correct.
-    practice::Outcome next();
-    // A click on box b's frame or text, 1..5.
-    practice::Outcome select(int b);
-    // 解答転送: the calculator's entry into the chosen box.
-    calculator::TransferOutcome enterValue(const QString& entry);
-    // 数値削除: the chosen box is emptied.
-    practice::Outcome deleteEntry();
-    // 解答判定: every filled open box is judged.
-    practice::Outcome judge();
-
-    practice::Phase phase() const { return boxes_.phase(); }
-    bool isComplete() const { return boxes_.isComplete(); }
+    // Draws a question and poses its five boxes, 1..5.
+    practice::Outcome start() override;
 
     static int substanceOf(int question) { return (question - 1) / kindCount + 1; }
     static int kindOf(int question) { return (question - 1) % kindCount + 1; }
@@ -63,7 +47,6 @@ private:
     const util::Clock& clock_;
     util::RandomSource& random_;
 
-    calculator::AnswerBoxes boxes_{boxCount};
     MoleAnswers answers_;
     int questionIndex_ = 0;  // 1..80
     int questionNumber_ = 0; // questions shown since the screen loaded

@@ -23,7 +23,7 @@ std::size_t ReactionData::checked(int n, int count) {
     return static_cast<std::size_t>(n);
 }
 
-void ReactionData::readMolarMasses(DataFile& f) {
+void ReactionData::readMolarMasses(DataFile f) {
     for (int s = 1; s <= substanceCount; ++s) {
         const double m = f.real();
         if (!(m > 0 && m < molarMassLimit))
@@ -36,7 +36,7 @@ void ReactionData::readMolarMasses(DataFile& f) {
 }
 
 // Records of n, c1, s1, …, cn, sn; line ends and commas are interchangeable.
-void ReactionData::readReactions(DataFile& f) {
+void ReactionData::readReactions(DataFile f) {
     for (int r = 1; r <= reactionCount; ++r) {
         ReactionEntry& entry = reactions_[static_cast<std::size_t>(r)];
         entry.substanceCount = f.integer(1, maxSubstances);
@@ -47,7 +47,7 @@ void ReactionData::readReactions(DataFile& f) {
     }
 }
 
-void ReactionData::readPictureTexts(DataFile& f) {
+void ReactionData::readPictureTexts(DataFile f) {
     for (int s = 1; s <= substanceCount; ++s) {
         SubstanceText& text = substances_[static_cast<std::size_t>(s)];
         text.name = f.text();
@@ -68,24 +68,18 @@ void ReactionData::readPictureTexts(DataFile& f) {
 
 ReactionData ReactionData::load(const QString& basePath) {
     ReactionData data;
-    DataFile masses(basePath, paths::molarMasses());
-    data.readMolarMasses(masses);
-    DataFile reactions(basePath, paths::reactions());
-    data.readReactions(reactions);
-    DataFile texts(basePath, paths::pictureTexts());
-    data.readPictureTexts(texts);
+    data.readMolarMasses(DataFile(basePath, paths::molarMasses()));
+    data.readReactions(DataFile(basePath, paths::reactions()));
+    data.readPictureTexts(DataFile(basePath, paths::pictureTexts()));
     return data;
 }
 
 ReactionData ReactionData::fromTexts(const QString& molarMasses, const QString& reactions,
                                      const QString& pictureTexts) {
     ReactionData data;
-    DataFile masses = DataFile::fromText(paths::molarMasses(), molarMasses);
-    data.readMolarMasses(masses);
-    DataFile records = DataFile::fromText(paths::reactions(), reactions);
-    data.readReactions(records);
-    DataFile texts = DataFile::fromText(paths::pictureTexts(), pictureTexts);
-    data.readPictureTexts(texts);
+    data.readMolarMasses(DataFile::fromText(paths::molarMasses(), molarMasses));
+    data.readReactions(DataFile::fromText(paths::reactions(), reactions));
+    data.readPictureTexts(DataFile::fromText(paths::pictureTexts(), pictureTexts));
     return data;
 }
 

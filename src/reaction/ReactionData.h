@@ -53,9 +53,9 @@ public:
 
 private:
     static std::size_t checked(int n, int count);
-    void readMolarMasses(util::DataFile& f);
-    void readReactions(util::DataFile& f);
-    void readPictureTexts(util::DataFile& f);
+    void readMolarMasses(util::DataFile f);
+    void readReactions(util::DataFile f);
+    void readPictureTexts(util::DataFile f);
 
     // Tables are used from index 1.
     std::array<float, substanceCount + 1> molarMasses_{};

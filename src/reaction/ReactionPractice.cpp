@@ -12,9 +12,7 @@
 
 namespace reaction {
 
-using calculator::TransferOutcome;
 using practice::Outcome;
-using practice::outcomeOf;
 
 namespace {
 constexpr double litresPerMole = 22.4;
@@ -23,8 +21,8 @@ constexpr double litresPerMole = 22.4;
 ReactionPractice::ReactionPractice(ReactionData data, util::RecentMemory& questions,
                                    util::RecentMemory& reactions, const util::Clock& clock,
                                    util::RandomSource& random)
-    : data_(std::move(data)), questions_(questions), reactions_(reactions), clock_(clock),
-      random_(random) {}
+    : CalculatorPractice(cellCount), data_(std::move(data)), questions_(questions),
+      reactions_(reactions), clock_(clock), random_(random) {}
 
 ReactionQuestion ReactionPractice::questionEntry(int q) {
     if (q < 1 || q > questionCount)
@@ -41,9 +39,7 @@ Outcome ReactionPractice::start() {
     recordQuestion(q, currentReaction_);
     ++questionNumber_;
     generateValues();
-    Outcome result = outcomeOf(phase());
-    result.newQuestion = true;
-    return result;
+    return newQuestion();
 }
 
 void ReactionPractice::recordQuestion(int q, int r) {
@@ -65,7 +61,7 @@ void ReactionPractice::generateValues() {
     unitAmount_ = amounts.rounded;
     unitAmountExact_ = amounts.exact;
 
-    cells_.start(cellIndex(n, rowCount));
+    boxes_.start(cellIndex(n, rowCount));
     for (int i = 1; i <= n; ++i) {
         const int c = entry.coefficient[static_cast<std::size_t>(i)];
         // Single precision, as the factors have always been kept.
@@ -80,31 +76,9 @@ void ReactionPractice::generateValues() {
             // Either answer is right, so the cell must take the longer of the two.
             answer.maxLength =
                 static_cast<int>(std::max(answer.rounded.size(), answer.exact.size()));
-            cells_.pose(cellIndex(i, row), answer, i == givenColumn && row == givenRow);
+            boxes_.pose(cellIndex(i, row), answer, i == givenColumn && row == givenRow);
         }
     }
-}
-
-Outcome ReactionPractice::next() {
-    if (!isComplete())
-        return outcomeOf(phase());
-    return start();
-}
-
-Outcome ReactionPractice::select(int c) {
-    return cells_.select(c);
-}
-
-TransferOutcome ReactionPractice::enterValue(const QString& entry) {
-    return cells_.enterValue(entry);
-}
-
-Outcome ReactionPractice::deleteEntry() {
-    return cells_.deleteEntry();
-}
-
-Outcome ReactionPractice::judge() {
-    return cells_.judge();
 }
 
 } // namespace reaction

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "ReactionData.h"
-#include "calculator/AnswerBoxes.h"
-#include "practice/Outcome.h"
-
-#include <QString>
+#include "calculator/CalculatorPractice.h"
 
 namespace util {
 class Clock;
@@ -25,7 +22,7 @@ struct ReactionQuestion {
 // recent ones, cells chosen and filled from the calculator, emptied and
 // judged. It holds no widget: the screen calls one method per learner action,
 // applies the outcome and draws the table from the state.
-class ReactionPractice {
+class ReactionPractice : public calculator::CalculatorPractice {
 public:
     static constexpr int questionCount = ReactionData::reactionCount * 3;
     static constexpr int columnCount = ReactionData::maxSubstances; // one per substance
@@ -47,33 +44,20 @@ public:
     // Question q of the list, 1..39: reaction Int((q − 1) / 3) + 1, kind 1..3 in turn.
     static ReactionQuestion questionEntry(int q);
 
-    // Clears the table and poses a question no recent one blocks; the load step.
-    practice::Outcome start();
-    // 次: the next question, once every cell is correct.
-    practice::Outcome next();
-    // A click on cell c's frame or text, 1..12; cells of columns the
-    // reaction does not have are no cells of the question.
-    practice::Outcome select(int c);
-    // 解答転送: the calculator's entry, to one decimal, into the chosen cell.
-    // The calculator is reset after every attempt that reaches the cell.
-    calculator::TransferOutcome enterValue(const QString& entry);
-    // 数値削除: the chosen cell's entry goes.
-    practice::Outcome deleteEntry();
-    // 解答判定: every filled cell not yet correct is judged.
-    practice::Outcome judge();
-
-    practice::Phase phase() const { return cells_.phase(); }
-    bool isComplete() const { return cells_.isComplete(); }
+    // Clears the table and poses a question no recent one blocks. The cells
+    // are the answer boxes; those of columns the reaction does not have are
+    // no cells of the question.
+    practice::Outcome start() override;
 
     // Cell c, 1..12; anything else is a fault of the caller.
-    const calculator::AnswerBox& cell(int c) const { return cells_.box(c); }
-    bool cellUsed(int c) const { return cells_.exists(c); }
+    const calculator::AnswerBox& cell(int c) const { return boxes_.box(c); }
+    bool cellUsed(int c) const { return boxes_.exists(c); }
     int questionIndex() const { return questionIndex_; }
     int currentReaction() const { return currentReaction_; }
     const ReactionEntry& currentEntry() const { return data_.reaction(currentReaction_); }
     int shownSubstanceCount() const { return currentEntry().substanceCount; }
     int questionNumber() const { return questionNumber_; }
-    int selectedCell() const { return cells_.selected(); }
+    int selectedCell() const { return boxes_.selected(); }
     double unitAmount() const { return unitAmount_; }
     double unitAmountExact() const { return unitAmountExact_; }
     const ReactionData& data() const { return data_; }
@@ -88,7 +72,6 @@ private:
     const util::Clock& clock_;
     util::RandomSource& random_;
 
-    calculator::AnswerBoxes cells_{cellCount};
     int questionIndex_ = 0;
     int currentReaction_ = 1;
     int questionNumber_ = 0; // questions shown since the screen was loaded
