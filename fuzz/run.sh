@@ -11,8 +11,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_field_reader fuzz_line_reader fuzz_formula_parser fuzz_calculator fuzz_transfer
-           fuzz_formula_material fuzz_coefficient_material fuzz_mole_material fuzz_reaction_material)
+  mapfile -t targets < fuzz/targets.txt # the list CMake builds from
 fi
 
 build=build-fuzz

@@ -1,5 +1,6 @@
 #include "PracticeChrome.h"
 
+#include "PracticeArt.h"
 #include "shell/FormWindow.h"
 #include "shell/Navigator.h"
 #include "util/Clock.h"
@@ -12,14 +13,14 @@
 
 namespace practice {
 
+using practice::paintJudgementLegend;
+using practice::paintScorePanel;
 using shell::FormWindow;
 using shell::Navigator;
 using shell::ScreenId;
 using util::kPMincho;
 using util::uiFont;
 using widgets::ImageBox;
-using widgets::paintJudgementLegend;
-using widgets::paintScorePanel;
 using widgets::PictureButton;
 using widgets::TextLabel;
 

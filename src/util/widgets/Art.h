@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QRectF>
@@ -22,15 +23,25 @@ struct FaceColors {
     QColor text = Qt::white;
 };
 
+// The plate colours the screens' own pictures share.
+inline const QColor plateRed(200, 0, 0);
+inline const QColor plateGreen(0, 160, 40);
+inline const QColor plateGold(255, 214, 0);
+
 // A picture button's face: its label on a bevelled plate.
 void paintButtonFace(QPainter& p, const QRectF& r, const QString& label, const FaceColors& colors,
                      qreal pointSize, bool pressed);
-// The score panel: a red header reading 得点 over a black field.
-void paintScorePanel(QPainter& p, const QRectF& r);
-// The judgement legend: a green half with 正 and a red half with 誤.
-void paintJudgementLegend(QPainter& p, const QRectF& r);
-// The menu's title picture.
-void paintMenuTitle(QPainter& p, const QRectF& r);
+
+// What the screens' pictures are drawn with. The largest font up to
+// pointSize in which text fits box, so a long label shrinks rather than being cut.
+QFont fittedFont(const QString& family, qreal pointSize, bool bold, const QString& text,
+                 const QSizeF& box);
+// Text with a soft shadow below it, so white stays readable on light plates.
+void drawEmbossedText(QPainter& p, const QRectF& r, int flags, const QString& text,
+                      const QColor& color);
+// The program's emblem, a round-bottomed flask of yellow liquid, filling a
+// square of side s whose corner is at.
+void paintFlask(QPainter& p, const QPointF& at, qreal s);
 // The sizes the program icon comes in. On X every window sends every size to
 // the server as it is created, before it is mapped (and again for its icon
 // property), so the list stops at what panels and task lists show; a window

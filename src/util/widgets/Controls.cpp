@@ -12,8 +12,4 @@ void placeControl(QWidget* w, const QString& name, const QRect& rect,
         w->setAccessibleName(accessibleName);
 }
 
-QString groupName(const QString& group, int index) {
-    return QStringLiteral("%1_%2").arg(group).arg(index);
-}
-
 } // namespace widgets

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Place.h"
+
 #include <QRect>
 #include <QString>
 
@@ -12,8 +14,5 @@ namespace widgets {
 // what a screen reader should call it.
 void placeControl(QWidget* w, const QString& name, const QRect& rect,
                   const QString& accessibleName);
-
-// "Image2" and 5 give "Image2_5": the object name of a group member.
-QString groupName(const QString& group, int index);
 
 } // namespace widgets

@@ -5,6 +5,11 @@
 
 namespace widgets {
 
+// "Image2" and 5 give "Image2_5": the object name of a group member.
+inline QString groupName(const QString& group, int index) {
+    return QStringLiteral("%1_%2").arg(group).arg(index);
+}
+
 // Where one control goes: its object name (a group member carries its index,
 // "Image2" with index 5 is "Image2_5") and its rectangle in the client area of
 // its parent. Screens list their controls as Places, one a line:
@@ -16,10 +21,8 @@ struct Place {
 
     QString objectName() const {
         const QString base = QString::fromLatin1(name);
-        return index < 0 ? base : QStringLiteral("%1_%2").arg(base).arg(index);
+        return index < 0 ? base : groupName(base, index);
     }
-    // The same control moved to rect, for groups whose members are computed.
-    constexpr Place at(const QRect& r) const { return {name, r, index}; }
     constexpr Place member(int i, const QRect& r) const { return {name, r, i}; }
 };
 
