@@ -49,6 +49,8 @@ void AnswerBoxes::start(int count) {
 }
 
 void AnswerBoxes::pose(int b, const BoxAnswer& answer, bool given) {
+    if (!exists(b))
+        throw std::out_of_range("answer box outside the question");
     AnswerBox& box = at(b);
     box.answer = answer;
     if (given) {

@@ -45,7 +45,8 @@ public:
     // A new question of boxes 1..count: every box open and empty, none
     // chosen, answering. Boxes above count stay empty and cannot be chosen.
     void start(int count);
-    // What box b accepts; a given box shows its rounded answer and takes no entry.
+    // What box b of the question accepts; a given box shows its rounded
+    // answer and takes no entry.
     void pose(int b, const BoxAnswer& answer, bool given);
 
     // A click on box b: it becomes the chosen one, and the box chosen before

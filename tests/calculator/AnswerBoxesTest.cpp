@@ -198,7 +198,8 @@ TEST(AnswerBoxes, ABoxOutsideItsRoomIsAFault) {
     EXPECT_THROW(boxes.box(0), std::out_of_range);
     EXPECT_THROW(boxes.box(7), std::out_of_range);
     EXPECT_EQ(boxes.box(6).state, AnswerState::Open);
-    AnswerBoxes other(6);
+    AnswerBoxes other = fixture();
+    EXPECT_THROW(other.pose(6, {}, false), std::out_of_range);
     EXPECT_THROW(other.start(7), std::out_of_range);
 }
 
