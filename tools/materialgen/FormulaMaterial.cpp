@@ -2,7 +2,9 @@
 // readable sources in material/formula/.
 #include "Generators.h"
 #include "MaterialWriter.h"
+#include "formula/FormulaGeometry.h"
 #include "formula/FormulaPaths.h"
+#include "formula/FormulaPractice.h"
 #include "formula/GlyphArt.h"
 #include "formula/Glyphs.h"
 #include "formula/PaletteArt.h"
@@ -22,12 +24,12 @@ using formula::GlyphKind;
 using formula::glyphPictureSize;
 using formula::paintGlyph;
 using formula::paintPaletteEntry;
-using formula::paletteEntryHeight;
-using formula::paletteEntryWidth;
+using formula::geometry::paletteEntryHeight;
+using formula::geometry::paletteEntryWidth;
 
 namespace {
 
-constexpr int ionCount = 15;
+constexpr int ionCount = formula::FormulaData::ionCount;
 
 struct Ion {
     QString name;
@@ -112,7 +114,8 @@ std::array<int, glyphCount> writeGlyphs(MaterialWriter& out) {
         const QStringList& f = lines[static_cast<std::size_t>(n - 1)];
         bool ok = false;
         const int width = f.value(1).toInt(&ok);
-        if (glyphOfSymbol(f.value(0)) != n || !ok || width < 1 || width > 11) {
+        if (glyphOfSymbol(f.value(0)) != n || !ok || width < 1 ||
+            width > formula::FormulaPractice::cellCount) {
             out.fail(QStringLiteral("formula/glyphs.txt: line of glyph %1 is \"%2\"")
                          .arg(n)
                          .arg(f.join(u' ')));
