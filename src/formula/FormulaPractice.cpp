@@ -93,46 +93,43 @@ Outcome FormulaPractice::select(int r) {
     return outcomeOf(phase());
 }
 
-Outcome FormulaPractice::enterGlyph(int n) {
+Outcome FormulaPractice::edit(const QString& noRowBanner,
+                              const std::function<void(FormulaRow&)>& change) {
     if (isComplete())
         return outcomeOf(phase());
     const int r = selectedRow();
     if (r == 0)
-        return outcomeOf(phase(), chooseRowFirst);
-    FormulaRow& row = rowAt(r);
-    const int width = data_.elementWidth(n);
-    if (row.nextCell + width > cellCount + 1)
-        return outcomeOf(phase()); // does not fit in the row: ignored without a word
-    row.nextCell += width;
-    row.answerCode += data_.elementCode(n);
+        return outcomeOf(phase(), noRowBanner);
+    change(rowAt(r));
     return outcomeOf(phase());
+}
+
+Outcome FormulaPractice::enterGlyph(int n) {
+    return edit(chooseRowFirst, [&](FormulaRow& row) {
+        const int width = data_.elementWidth(n);
+        if (row.nextCell + width > cellCount + 1)
+            return; // does not fit in the row: ignored without a word
+        row.nextCell += width;
+        row.answerCode += data_.elementCode(n);
+    });
 }
 
 Outcome FormulaPractice::deleteEntry() {
-    if (isComplete())
-        return outcomeOf(phase());
-    const int r = selectedRow();
-    if (r == 0)
-        return outcomeOf(phase(), chooseRowBeforeDeleting);
-    FormulaRow& row = rowAt(r);
-    if (row.nextCell <= 1)
-        return outcomeOf(phase());
-    // A code is its glyph's number, which gives the width to take back.
-    const int n = row.answerCode.right(2).toInt();
-    row.nextCell -= data_.elementWidth(n);
-    row.answerCode.chop(2);
-    return outcomeOf(phase());
+    return edit(chooseRowBeforeDeleting, [&](FormulaRow& row) {
+        if (row.nextCell <= 1)
+            return;
+        // A code is its glyph's number, which gives the width to take back.
+        const int n = row.answerCode.right(2).toInt();
+        row.nextCell -= data_.elementWidth(n);
+        row.answerCode.chop(2);
+    });
 }
 
 Outcome FormulaPractice::clearEntry() {
-    if (isComplete())
-        return outcomeOf(phase());
-    const int r = selectedRow();
-    if (r == 0)
-        return outcomeOf(phase(), chooseRowBeforeDeleting);
-    rowAt(r).nextCell = 1;
-    rowAt(r).answerCode.clear();
-    return outcomeOf(phase());
+    return edit(chooseRowBeforeDeleting, [](FormulaRow& row) {
+        row.nextCell = 1;
+        row.answerCode.clear();
+    });
 }
 
 Outcome FormulaPractice::judge() {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace util {
@@ -90,6 +91,10 @@ public:
 private:
     static int checkedRow(int r);
     FormulaRow& rowAt(int r) { return rows_[static_cast<std::size_t>(r)]; }
+    // An edit of the selected row: nothing once the set is complete, and only
+    // the banner noRowBanner while no row is selected.
+    practice::Outcome edit(const QString& noRowBanner,
+                           const std::function<void(FormulaRow&)>& change);
 
     FormulaData data_;
     util::RecentMemory& recent_;
