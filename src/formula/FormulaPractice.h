@@ -84,7 +84,7 @@ public:
     std::vector<PlacedGlyph> placedGlyphs(int r) const;
     // The row in state Selected, 0 for none.
     int selectedRow() const;
-    // The pair asked in row r (for the tests of the material).
+    // The pair asked in row r, for tests.
     IonPair pairOfRow(int r) const { return pairs_.at(static_cast<std::size_t>(checkedRow(r))); }
     const FormulaData& data() const { return data_; }
 
