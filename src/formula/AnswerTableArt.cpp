@@ -50,7 +50,7 @@ void paintAnswerTable(QPainter& p, const QRectF& r) {
     }
 
     p.setFont(uiFont(kMincho, 14, true));
-    for (int row = 1; row <= rowCount; ++row)
+    for (int row = 1; row <= FormulaPractice::rowCount; ++row)
         p.drawText(numberColumn(row), Qt::AlignCenter, QString(QChar(0x2460 + row - 1))); // ①…⑩
     p.restore();
 }

@@ -1,15 +1,13 @@
 #include "FormulaData.h"
 
-#include "FormulaGeometry.h"
 #include "FormulaPaths.h"
-#include "util/DataError.h"
+#include "FormulaPractice.h"
 #include "util/DataFile.h"
 
 #include <stdexcept>
 
 namespace formula {
 
-using util::DataError;
 using util::DataFile;
 
 namespace {
@@ -39,11 +37,30 @@ std::size_t FormulaData::index(int n, int count) {
 }
 
 FormulaData FormulaData::load(const QString& basePath) {
+    return read([&](const QString& file) { return DataFile(basePath, file); });
+}
+
+FormulaData FormulaData::fromTexts(const QString& elements, const QString& cations,
+                                   const QString& anions, const QString& exclusions) {
+    return read([&](const QString& file) {
+        const QString& text = file == elementsFile  ? elements
+                              : file == cationsFile ? cations
+                              : file == anionsFile  ? anions
+                                                    : exclusions;
+        return DataFile::fromText(file, text);
+    });
+}
+
+FormulaData FormulaData::read(const std::function<DataFile(const QString&)>& open) {
     FormulaData data;
-    data.readElements(basePath);
-    data.cations_ = readIons(basePath, cationsFile);
-    data.anions_ = readIons(basePath, anionsFile);
-    data.readExclusions(basePath);
+    DataFile elements = open(elementsFile);
+    data.readElements(elements);
+    DataFile cations = open(cationsFile);
+    data.cations_ = readIons(cations);
+    DataFile anions = open(anionsFile);
+    data.anions_ = readIons(anions);
+    DataFile exclusions = open(exclusionsFile);
+    data.readExclusions(exclusions);
     return data;
 }
 
@@ -51,8 +68,7 @@ bool FormulaData::excluded(int c, int a) const {
     return excluded_.at(index(c, ionCount) + 1).at(index(a, ionCount) + 1);
 }
 
-void FormulaData::readElements(const QString& basePath) {
-    DataFile f(basePath, elementsFile);
+void FormulaData::readElements(DataFile& f) {
     for (int n = 1; n <= glyphCount; ++n) {
         f.text(); // the symbol, for the reader of the file
         const QString code = f.text();
@@ -64,15 +80,13 @@ void FormulaData::readElements(const QString& basePath) {
                        .arg(n)
                        .arg(glyphCode(n), code));
         elementCode_[static_cast<std::size_t>(n - 1)] = code;
-        elementWidth_[static_cast<std::size_t>(n - 1)] = f.integer(1, geometry::cellsPerRow);
+        elementWidth_[static_cast<std::size_t>(n - 1)] = f.integer(1, FormulaPractice::cellCount);
     }
 }
 
-std::array<Ion, FormulaData::ionCount> FormulaData::readIons(const QString& basePath,
-                                                             const QString& file) {
+std::array<Ion, FormulaData::ionCount> FormulaData::readIons(DataFile& f) {
     std::array<Ion, ionCount> ions;
     std::array<int, ionCount> lines{}; // where each ion's record begins
-    DataFile f(basePath, file);
     for (std::size_t i = 0; i < ions.size(); ++i) {
         Ion& ion = ions[i];
         ion.name = f.text();
@@ -104,8 +118,7 @@ std::array<Ion, FormulaData::ionCount> FormulaData::readIons(const QString& base
     return ions;
 }
 
-void FormulaData::readExclusions(const QString& basePath) {
-    DataFile f(basePath, exclusionsFile);
+void FormulaData::readExclusions(DataFile& f) {
     // Groups of a cation and its anions, each ended by 0; a 0 in place of a
     // cation ends the file. A 0 too many or too few shifts every later number
     // into another role; a cation or an anion named twice is how that
@@ -130,12 +143,6 @@ void FormulaData::readExclusions(const QString& basePath) {
         for (int a = 1; a <= ionCount; ++a)
             if (!excluded(c, a))
                 pairs_.push_back({c, a});
-    if (pairCount() <= recentPairWindow)
-        throw DataError(
-            exclusionsFile, 0,
-            QStringLiteral("出題できる組み合わせが %1 個しかありません（%2 個以上必要です）")
-                .arg(pairCount())
-                .arg(recentPairWindow + 1));
 }
 
 } // namespace formula

@@ -5,7 +5,12 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
+
+namespace util {
+class DataFile;
+}
 
 namespace formula {
 
@@ -24,10 +29,6 @@ struct IonPair {
     int anion = 0;  // 1..15
 };
 
-// A pair comes back at the earliest as the 102nd question after it, so the
-// data must offer more pairs than this or a draw could never end.
-constexpr int recentPairWindow = 101;
-
 // What the formula screen reads when it loads: each glyph's code and width
 // (元素.dat), the 15 cations and 15 anions (陽イオン.dat, 陰イオン.dat) and
 // the pairs never asked (除外.dat), with the askable pairs numbered from 1,
@@ -40,6 +41,9 @@ public:
     // when one is missing or does not hold what the screen needs, and when
     // an ion, or a cation's group of exclusions, is given twice.
     static FormulaData load(const QString& basePath);
+    // The same from the four texts already decoded, for tests.
+    static FormulaData fromTexts(const QString& elements, const QString& cations,
+                                 const QString& anions, const QString& exclusions);
 
     // Glyph n's code (n in two digits) and the number of cells it covers.
     const QString& elementCode(int n) const { return elementCode_.at(index(n, glyphCount)); }
@@ -55,9 +59,12 @@ public:
 
 private:
     static std::size_t index(int n, int count);
-    void readElements(const QString& basePath);
-    static std::array<Ion, ionCount> readIons(const QString& basePath, const QString& file);
-    void readExclusions(const QString& basePath);
+    // Reads the four files in turn, each opened by `open` from its path just
+    // before it is read.
+    static FormulaData read(const std::function<util::DataFile(const QString& file)>& open);
+    void readElements(util::DataFile& f);
+    static std::array<Ion, ionCount> readIons(util::DataFile& f);
+    void readExclusions(util::DataFile& f);
 
     std::array<QString, glyphCount> elementCode_;
     std::array<int, glyphCount> elementWidth_{};

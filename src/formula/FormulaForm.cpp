@@ -10,7 +10,6 @@
 #include "shell/ProgramState.h"
 #include "util/Fonts.h"
 #include "util/MaterialPath.h"
-#include "util/widgets/Controls.h"
 #include "util/widgets/ImageBox.h"
 #include "util/widgets/PictureButton.h"
 #include "util/widgets/RectShape.h"
@@ -19,46 +18,45 @@
 namespace formula {
 
 using practice::Outcome;
-using practice::PracticeChrome;
-using shell::FormWindow;
+using practice::PracticeScreenInfo;
 using shell::Navigator;
 using shell::ProgramState;
 using shell::ScreenId;
 using util::kPMincho;
 using util::materialPath;
 using util::uiFont;
-using widgets::groupName;
 using widgets::ImageBox;
 using widgets::PictureButton;
 using widgets::RectShape;
 using widgets::TextLabel;
 
 namespace {
-QColor markColour(RowMark mark) {
-    switch (mark) {
-    case RowMark::Selected:
+// The fill of a row's rectangle; a Clear row shows none.
+QColor fillColour(RowState state) {
+    switch (state) {
+    case RowState::Selected:
         return QColor(0, 0, 150);
-    case RowMark::Correct:
+    case RowState::Correct:
         return QColor(0, 200, 0);
-    case RowMark::Wrong:
+    case RowState::Wrong:
         return QColor(255, 0, 0);
-    case RowMark::Black:
+    case RowState::Clear:
+    case RowState::Black:
         break;
     }
     return QColor(0, 0, 0);
 }
 
-QString spokenMark(const FormulaRow& row) {
-    if (!row.filled)
-        return {};
-    switch (row.mark) {
-    case RowMark::Selected:
+QString spokenState(RowState state) {
+    switch (state) {
+    case RowState::Selected:
         return QStringLiteral("選択中");
-    case RowMark::Correct:
+    case RowState::Correct:
         return QStringLiteral("正解");
-    case RowMark::Wrong:
+    case RowState::Wrong:
         return QStringLiteral("誤り");
-    case RowMark::Black:
+    case RowState::Clear:
+    case RowState::Black:
         break;
     }
     return {};
@@ -69,8 +67,37 @@ QString circledNumber(int r) {
 } // ①…⑩
 } // namespace
 
-FormulaForm::FormulaForm(Navigator& navigator)
-    : PracticeScreen(navigator, practice::formulaScreen()) {
+const PracticeScreenInfo& FormulaForm::screenInfo() {
+    static const PracticeScreenInfo info{
+        .id = ScreenId::Formula,
+        .formName = QStringLiteral("化学式"),
+        .caption = QStringLiteral("化学式の練習"),
+        .shared =
+            {
+                .bannerBox = geometry::bannerBox,
+                .bannerText = geometry::bannerText,
+                .bannerSeconds = 1.5,
+                .judge = geometry::judge,
+                .legend = geometry::legend,
+                .scorePanel = geometry::scorePanel,
+                .scoreLabel = geometry::scoreLabel,
+                .next = geometry::next,
+                .quit = geometry::quit,
+                .menu = geometry::menu,
+            },
+        .reference =
+            {
+                .place = geometry::ionTable,
+                .face = QStringLiteral("イオン表"),
+                .colors = {},
+                .target = ScreenId::IonTable,
+                .leadsTo = ScreenId::FormulaHowTo,
+            },
+    };
+    return info;
+}
+
+FormulaForm::FormulaForm(Navigator& navigator) : PracticeScreen(navigator, screenInfo()) {
     buildPalette();
     buildRows();
     buildButtons();
@@ -85,7 +112,7 @@ void FormulaForm::buildPalette() {
         auto* entry = new ImageBox(this, geometry::paletteEntry(n), glyph(n).spokenName());
         entry->setToolTip(glyph(n).tooltip);
         entry->setClickable(true);
-        connect(entry, &ImageBox::clicked, this, [this, n] { glyphClicked(n); });
+        connect(entry, &ImageBox::clicked, this, [this, n] { onEnterGlyph(n); });
         palette_ << entry;
     }
     chrome().attachPalette(
@@ -117,15 +144,15 @@ void FormulaForm::buildRows() {
         // Created last, so it lies over everything else of its row and takes its clicks.
         row.area = new ImageBox(this, geometry::rowArea(r), place);
         row.area->setClickable(true);
-        connect(row.area, &ImageBox::clicked, this, [this, r] { rowClicked(r); });
+        connect(row.area, &ImageBox::clicked, this, [this, r] { onSelect(r); });
     }
 }
 
 void FormulaForm::buildButtons() {
     auto* deleteAll = new PictureButton(this, geometry::deleteAll, QStringLiteral("全式削除"));
-    connect(deleteAll, &PictureButton::clicked, this, &FormulaForm::clearFormulaClicked);
+    connect(deleteAll, &PictureButton::clicked, this, &FormulaForm::onClearEntry);
     auto* deleteOne = new PictureButton(this, geometry::deleteOne, QStringLiteral("一字削除"));
-    connect(deleteOne, &PictureButton::clicked, this, &FormulaForm::deleteGlyphClicked);
+    connect(deleteOne, &PictureButton::clicked, this, &FormulaForm::onDeleteEntry);
 }
 
 void FormulaForm::start() {
@@ -133,31 +160,31 @@ void FormulaForm::start() {
     rules_ = std::make_unique<FormulaPractice>(FormulaData::load(state.basePath),
                                                state.formula.questions, navigator().clock(),
                                                navigator().random());
-    apply(rules_->startSet());
+    apply(rules_->start());
 }
 
-void FormulaForm::rowClicked(int r) {
-    apply(rules_->selectRow(r));
+void FormulaForm::onSelect(int r) {
+    apply(rules_->select(r));
 }
 
-void FormulaForm::glyphClicked(int n) {
+void FormulaForm::onEnterGlyph(int n) {
     apply(rules_->enterGlyph(n));
 }
 
-void FormulaForm::deleteGlyphClicked() {
-    apply(rules_->deleteGlyph());
+void FormulaForm::onDeleteEntry() {
+    apply(rules_->deleteEntry());
 }
 
-void FormulaForm::clearFormulaClicked() {
-    apply(rules_->clearFormula());
+void FormulaForm::onClearEntry() {
+    apply(rules_->clearEntry());
 }
 
 void FormulaForm::onJudge() {
-    apply(rules_->judgeRows());
+    apply(rules_->judge());
 }
 
 void FormulaForm::onNext() {
-    apply(rules_->nextSet());
+    apply(rules_->next());
 }
 
 void FormulaForm::onReference() {
@@ -182,9 +209,9 @@ void FormulaForm::draw(const Outcome& outcome) {
 void FormulaForm::drawRow(int r) {
     const FormulaRow& state = rules_->row(r);
     Row& row = rows_[static_cast<std::size_t>(r - 1)];
-    row.shape->setFillColor(markColour(state.mark));
-    row.shape->setFilled(state.filled);
-    row.area->setAccessibleDescription(spokenMark(state));
+    row.shape->setFillColor(fillColour(state.state));
+    row.shape->setFilled(state.state != RowState::Clear);
+    row.area->setAccessibleDescription(spokenState(state.state));
 
     std::array<int, FormulaPractice::cellCount + 1> glyphAt{}; // 0: the cell shows nothing
     for (const PlacedGlyph& g : rules_->placedGlyphs(r))

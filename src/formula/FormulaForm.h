@@ -10,16 +10,9 @@
 
 namespace widgets {
 class ImageBox;
-}
-namespace practice {
-class PracticeChrome;
-}
-namespace widgets {
 class RectShape;
-}
-namespace widgets {
 class TextLabel;
-}
+} // namespace widgets
 
 namespace formula {
 
@@ -31,6 +24,9 @@ class FormulaForm : public practice::PracticeScreen {
 public:
     explicit FormulaForm(shell::Navigator& navigator);
     ~FormulaForm() override;
+
+    // Names and places of what this screen shares with every practice screen.
+    static const practice::PracticeScreenInfo& screenInfo();
 
     const FormulaPractice& rules() const { return *rules_; }
 
@@ -56,11 +52,10 @@ private:
     void buildRows();
     void buildButtons();
 
-    // One handler per event.
-    void rowClicked(int r);
-    void glyphClicked(int n);
-    void deleteGlyphClicked();
-    void clearFormulaClicked();
+    void onSelect(int r);
+    void onEnterGlyph(int n);
+    void onDeleteEntry();
+    void onClearEntry();
     void drawRow(int r);
     QString glyphPicture(int n);
 

@@ -1,5 +1,6 @@
 #include "PaletteArt.h"
 
+#include "FormulaGeometry.h"
 #include "Glyphs.h"
 #include "util/Fonts.h"
 
@@ -9,12 +10,6 @@ namespace formula {
 
 using util::kGothic;
 using util::uiFont;
-
-QRectF paletteEntryRect(int n) {
-    const int i = n - 1;
-    return QRectF(paletteStepX * (i % paletteColumns), i < paletteColumns ? 0 : paletteStepY,
-                  paletteEntryWidth, paletteEntryHeight);
-}
 
 void paintPaletteEntry(QPainter& p, const QRectF& r, int n, bool highlighted) {
     const QColor yellow(255, 255, 0);
@@ -39,7 +34,8 @@ void paintPaletteEntry(QPainter& p, const QRectF& r, int n, bool highlighted) {
 void paintPalette(QPainter& p, const QRectF& r) {
     p.fillRect(r, Qt::black);
     for (int n = 1; n <= glyphCount; ++n)
-        paintPaletteEntry(p, paletteEntryRect(n).translated(r.topLeft()), n, false);
+        paintPaletteEntry(p, QRectF(geometry::paletteEntryRect(n)).translated(r.topLeft()), n,
+                          false);
 }
 
 } // namespace formula

@@ -44,7 +44,6 @@ struct PracticeScreenInfo {
     ReferenceButton reference;
 };
 
-const PracticeScreenInfo& formulaScreen();
 const PracticeScreenInfo& coefficientScreen();
 
 } // namespace practice

@@ -5,36 +5,6 @@ namespace practice {
 using shell::ScreenId;
 
 // One description per screen; names and places differ, behaviour does not.
-const PracticeScreenInfo& formulaScreen() {
-    static const PracticeScreenInfo info{
-        .id = ScreenId::Formula,
-        .formName = QStringLiteral("化学式"),
-        .caption = QStringLiteral("化学式の練習"),
-        .shared =
-            {
-                .bannerBox = {.name = "Label3", .rect = {152, 234, 472, 46}},
-                .bannerText = {.name = "Label4", .rect = {160, 247, 459, 31}},
-                .bannerSeconds = 1.5,
-                .judge = {.name = "Command4", .rect = {536, 445, 115, 35}},
-                .legend = {.name = "Image6", .rect = {536, 445, 115, 35}},
-                .scorePanel = {.name = "Image5", .rect = {21, 434, 110, 60}},
-                .scoreLabel = {.name = "Label5", .rect = {23, 461, 102, 26}},
-                .next = {.name = "command7", .rect = {679, 445, 54, 35}},
-                .quit = {.name = "Command5", .rect = {618, 21, 115, 35}},
-                .menu = {.name = "command6", .rect = {618, 67, 115, 35}},
-            },
-        .reference =
-            {
-                .place = {.name = "Command1", .rect = {158, 445, 115, 35}},
-                .face = QStringLiteral("イオン表"),
-                .colors = {},
-                .target = ScreenId::IonTable,
-                .leadsTo = ScreenId::FormulaHowTo,
-            },
-    };
-    return info;
-}
-
 const PracticeScreenInfo& coefficientScreen() {
     static const PracticeScreenInfo info{
         .id = ScreenId::Coefficient,

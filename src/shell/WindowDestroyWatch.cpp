@@ -1,11 +1,10 @@
 #include "WindowDestroyWatch.h"
 
-#include "FormWindow.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -38,14 +37,13 @@ bool WindowDestroyWatch::nativeEventFilter(const QByteArray& eventType, void* me
 
 void WindowDestroyWatch::closeWindowOf(std::uint32_t nativeId) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<FormWindow*>(widget);
-        if (!window || !window->testAttribute(Qt::WA_WState_Created) ||
-            window->internalWinId() != nativeId)
+        if (!widget->testAttribute(Qt::WA_WState_Created) || widget->internalWinId() != nativeId)
             continue;
         destroyed_.insert(nativeId);
         // Closed after the event is handled, through the same path as the
-        // window frame's close button.
-        QTimer::singleShot(0, window, [w = QPointer<FormWindow>(window)] {
+        // window frame's close button: a screen unloads, and a message box
+        // ends its modal loop, so the windows behind it take clicks again.
+        QTimer::singleShot(0, widget, [w = QPointer<QWidget>(widget)] {
             if (w)
                 w->close();
         });

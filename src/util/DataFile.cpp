@@ -2,9 +2,8 @@
 
 #include "DataError.h"
 #include "MaterialPath.h"
+#include "RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -61,18 +60,13 @@ DataFile::DataFile(QString relativePath, QString text, bool)
     : path_(std::move(relativePath)), text_(std::move(text)) {}
 
 DataFile::DataFile(const QString& basePath, const QString& relativePath) : path_(relativePath) {
-    QFile file(materialPath(basePath, relativePath));
-    if (!file.exists())
-        throw DataError(relativePath, 0, QStringLiteral("ファイルが見つかりません"));
-    if (QFileInfo(file).isDir())
-        throw DataError(relativePath, 0, QStringLiteral("ファイルではなくフォルダです"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw DataError(relativePath, 0, QStringLiteral("ファイルを開けません"));
-    const QByteArray bytes = file.readAll();
+    const FileBytes file = readRegularFile(materialPath(basePath, relativePath), maxDataFileBytes);
+    if (!file.problem.isEmpty())
+        throw DataError(relativePath, 0, file.problem);
     // Said plainly: "ends early" would send the reader looking for a cut.
-    if (bytes.isEmpty())
+    if (file.bytes.isEmpty())
         throw DataError(relativePath, 0, QStringLiteral("ファイルが空です"));
-    text_ = decodeCp932(relativePath, bytes);
+    text_ = decodeCp932(relativePath, file.bytes);
 }
 
 DataFile DataFile::fromText(const QString& relativePath, const QString& text) {
@@ -104,6 +98,38 @@ void DataFile::skipLineEnd() {
         ++pos_;
     }
     ++line_;
+}
+
+bool DataFile::onlyBlankLinesLeft() {
+    skipBlanks();
+    while (atLineEnd()) {
+        skipLineEnd();
+        skipBlanks();
+        afterComma_ = false;
+    }
+    return atEnd();
+}
+
+void DataFile::expectEnd(int expected, const QString& what,
+                         const std::function<void(DataFile&)>& readRecord) {
+    if (onlyBlankLinesLeft())
+        return;
+    const int firstExtra = line_;
+    int count = expected;
+    try {
+        do {
+            readRecord(*this);
+            ++count;
+        } while (!onlyBlankLinesLeft());
+    } catch (const DataError&) {
+        throw DataError(path_, firstExtra,
+                        QStringLiteral("%1は %2 件のはずですが、その後にも続きがあります")
+                            .arg(what)
+                            .arg(expected));
+    }
+    throw DataError(
+        path_, firstExtra,
+        QStringLiteral("%1が %2 件あります（%3 件のはずです）").arg(what).arg(count).arg(expected));
 }
 
 void DataFile::fail(const QString& problem) const {

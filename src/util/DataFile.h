@@ -3,8 +3,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace util {
+
+// The largest data file read: the real ones hold a few kilobytes, so a
+// larger one is not material and is refused before it is read.
+constexpr qint64 maxDataFileBytes = 1 << 20;
 
 // One data file of the question material, decoded from CP932 and read as a
 // stream of fields (comma or line-end separated, optionally double-quoted) or
@@ -29,6 +34,14 @@ public:
     QString line();
 
     bool atEnd() const;
+    // After the last record an exercise reads: refuses a file that holds
+    // more, as a DataError at the first extra line saying how many records
+    // of `what` ("問題") it has and how many it should have. A record that
+    // is read but not used would shift every later one unnoticed (a
+    // teacher's inserted line moves every title by one). The rest is
+    // counted with readRecord; blank lines at the end are fine.
+    void expectEnd(int expected, const QString& what,
+                   const std::function<void(DataFile&)>& readRecord);
     // 1-based line of the reading position, for messages.
     int lineNumber() const { return line_; }
     // 1-based line where the last field read began.
@@ -43,6 +56,8 @@ private:
     void skipBlanks();
     bool atLineEnd() const;
     void skipLineEnd();
+    // Skips blanks and line ends; true when nothing but them is left.
+    bool onlyBlankLinesLeft();
 
     QString path_;
     QString text_;

@@ -25,4 +25,8 @@ QFont uiFont(const QString& family, qreal pointSize, bool bold) {
     return f;
 }
 
+QFont chemicalFont(qreal pointSize, bool bold) {
+    return uiFont(kPMincho, pointSize, bold);
+}
+
 } // namespace util

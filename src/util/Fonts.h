@@ -19,4 +19,11 @@ void installFontSubstitutions();
 // A font of one of the three faces at a point size (fractions kept, as 14.25).
 QFont uiFont(const QString& family, qreal pointSize, bool bold = false);
 
+// The face of every formula, element symbol and atomic weight, on screens and
+// in pictures: one whose O is round beside a narrow 0 and whose l is not a 1.
+// ＭＳ 明朝 and ＭＳ ゴシック (IPAMincho, IPAGothic here) give Latin letters a
+// fixed half width, so "O₂" reads "0₂" and "Cl" reads "C1"; the proportional
+// Mincho draws each letter at its own width. Japanese text keeps its faces.
+QFont chemicalFont(qreal pointSize, bool bold = false);
+
 } // namespace util

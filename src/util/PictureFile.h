@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -10,9 +11,18 @@ namespace util {
 // A header claiming more is broken or hostile: decoding it could take
 // hundreds of megabytes and seconds, so such a picture counts as unreadable.
 constexpr QSize maxPictureSize{2048, 2048};
+// Far above any real picture's file, and a bound on what is read.
+constexpr qint64 maxPictureBytes = 8 << 20;
+
+// Why the bytes of a GIF cannot be shown whole, found by walking its blocks
+// to the trailer without decoding them: "途中で切れています" when the file
+// ends first (Qt would draw the part it has and say nothing), a reason when
+// it is not a GIF or a block is not one; empty when the structure is whole.
+QString gifStructureProblem(const QByteArray& bytes);
 
 // Why the picture file at path (a native path) cannot be shown, judged from
-// the file and its header without decoding it; empty when it can be read.
+// the file, its structure and its header without decoding it; empty when it
+// can be read.
 QString pictureProblem(const QString& path);
 
 // A material picture, decoded.

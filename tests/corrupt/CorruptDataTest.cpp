@@ -49,8 +49,8 @@ struct DataFileCase {
 };
 
 // Faults every file can suffer.
-const std::vector<DataFault> anyFile{Missing, Empty,       Truncated,  Byte80,
-                                     ByteFF,  FewerFields, MoreFields, Directory};
+const std::vector<DataFault> anyFile{Missing,    Empty,     Truncated, Byte80, ByteFF,  FewerFields,
+                                     MoreFields, Directory, Fifo,      Device, TooLarge};
 std::vector<DataFault> operator+(std::vector<DataFault> a, const std::vector<DataFault>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -191,6 +191,11 @@ QString problemOf(const DataFileCase& c, DataFault fault) {
         return QString::fromLatin1(c.spot.outOfRange);
     case Directory:
         return QStringLiteral("フォルダ");
+    case Fifo:
+    case Device:
+        return QStringLiteral("通常のファイルではありません");
+    case TooLarge:
+        return QStringLiteral("大きすぎます");
     }
     return {};
 }
@@ -219,6 +224,12 @@ const char* faultName(DataFault fault) {
         return "OutOfRange";
     case Directory:
         return "Directory";
+    case Fifo:
+        return "Fifo";
+    case Device:
+        return "Device";
+    case TooLarge:
+        return "TooLarge";
     }
     return "?";
 }
@@ -332,7 +343,12 @@ INSTANTIATE_TEST_SUITE_P(
                     EquationPictureRow{PictureFault::ZeroArea, "ZeroArea", "大きさ"},
                     EquationPictureRow{PictureFault::Huge, "Huge", "大きすぎます"},
                     EquationPictureRow{PictureFault::Oversize, "Oversize", "大きすぎます"},
-                    EquationPictureRow{PictureFault::Directory, "Directory", "フォルダ"}),
+                    EquationPictureRow{PictureFault::Directory, "Directory", "フォルダ"},
+                    EquationPictureRow{PictureFault::Truncated, "Truncated", "途中で切れています"},
+                    EquationPictureRow{PictureFault::CutHeader, "CutHeader", "途中で切れています"},
+                    EquationPictureRow{PictureFault::Fifo, "Fifo", "通常のファイルではありません"},
+                    EquationPictureRow{PictureFault::Device, "Device",
+                                       "通常のファイルではありません"}),
     [](const testing::TestParamInfo<EquationPictureRow>& info) { return info.param.tag; });
 
 } // namespace

@@ -149,6 +149,14 @@ const char* faultName(PictureFault fault) {
         return "Oversize";
     case Directory:
         return "Directory";
+    case Truncated:
+        return "Truncated";
+    case CutHeader:
+        return "CutHeader";
+    case Fifo:
+        return "Fifo";
+    case Device:
+        return "Device";
     }
     return "?";
 }
@@ -165,7 +173,8 @@ void PrintTo(const PictureRow& r, std::ostream* os) {
 std::vector<PictureRow> pictureRows() {
     std::vector<PictureRow> rows;
     for (const PictureKind& k : kinds)
-        for (PictureFault f : {Missing, NotAGif, Empty, ZeroArea, Huge, Oversize, Directory})
+        for (PictureFault f : {Missing, NotAGif, Empty, ZeroArea, Huge, Oversize, Directory,
+                               Truncated, CutHeader, Fifo, Device})
             rows.push_back({&k, f});
     return rows;
 }

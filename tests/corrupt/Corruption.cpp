@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace corruptTest {
 
@@ -32,6 +34,18 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 void replaceByDirectory(const QString& path) {
     QFile::remove(path);
     QDir().mkpath(path);
+}
+
+void replaceByFifo(const QString& path) {
+    QFile::remove(path);
+    if (::mkfifo(QFile::encodeName(path).constData(), 0644) != 0)
+        throw std::runtime_error("cannot make a FIFO at " + path.toStdString());
+}
+
+void replaceByDevice(const QString& path) {
+    QFile::remove(path);
+    if (!QFile::link(QStringLiteral("/dev/zero"), path))
+        throw std::runtime_error("cannot link /dev/zero at " + path.toStdString());
 }
 
 // Offset where 1-based line n begins.
@@ -99,6 +113,14 @@ void spoilData(const QString& path, DataFault fault, const DataSpot& spot) {
         replaceByDirectory(path);
         return;
     }
+    if (fault == DataFault::Fifo) {
+        replaceByFifo(path);
+        return;
+    }
+    if (fault == DataFault::Device) {
+        replaceByDevice(path);
+        return;
+    }
     const QByteArray good = readAll(path);
     QByteArray bad;
     switch (fault) {
@@ -138,8 +160,13 @@ void spoilData(const QString& path, DataFault fault, const DataSpot& spot) {
             return withField(line, spot.field, spot.outOfRange);
         });
         break;
+    case DataFault::TooLarge:
+        bad = good + QByteArray(2 << 20, '\n');
+        break;
     case DataFault::Missing:
     case DataFault::Directory:
+    case DataFault::Fifo:
+    case DataFault::Device:
         break;
     }
     writeAll(path, bad);
@@ -183,6 +210,18 @@ void spoilPicture(const QString& path, PictureFault fault) {
         return;
     case PictureFault::Directory:
         replaceByDirectory(path);
+        return;
+    case PictureFault::Truncated:
+        writeAll(path, readAll(path).first(QFileInfo(path).size() / 2));
+        return;
+    case PictureFault::CutHeader:
+        writeAll(path, readAll(path).first(10));
+        return;
+    case PictureFault::Fifo:
+        replaceByFifo(path);
+        return;
+    case PictureFault::Device:
+        replaceByDevice(path);
         return;
     }
 }

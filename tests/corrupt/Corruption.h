@@ -18,6 +18,9 @@ enum class DataFault {
     NotANumber,   // a numeric field reads "abc"
     OutOfRange,   // a numeric field holds a value outside what the file allows
     Directory,    // a folder of the same name in place of the file
+    Fifo,         // a named pipe in its place, which would block a plain read
+    Device,       // a link to /dev/zero in its place, which never ends
+    TooLarge,     // 2 MB: the good file padded with blank lines far past any real one
 };
 
 // Where a data file is spoilt, for the faults that need to know.
@@ -40,6 +43,10 @@ enum class PictureFault {
     Huge,      // a GIF header claiming 60000 × 60000 pixels
     Oversize,  // a real 8000 × 8000 GIF: small on disk, 64 MB once decoded
     Directory, // a folder of the same name in place of the file
+    Truncated, // cut at half its length: Qt alone would draw the top half
+    CutHeader, // only its first ten bytes, inside the screen descriptor
+    Fifo,      // a named pipe in its place
+    Device,    // a link to /dev/zero in its place
 };
 
 void spoilPicture(const QString& path, PictureFault fault);

@@ -5,6 +5,7 @@
 #include "formula/Compound.h"
 
 #include "FormulaTestSupport.h"
+#include "GeneratedMaterial.h"
 
 #include <gtest/gtest.h>
 #include <set>

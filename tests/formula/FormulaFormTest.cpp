@@ -2,6 +2,7 @@
 #include "formula/FormulaForm.h"
 
 #include "FormulaTestSupport.h"
+#include "GeneratedMaterial.h"
 #include "formula/Compound.h"
 #include "practice/PracticeChrome.h"
 #include "support/ScreenFixture.h"

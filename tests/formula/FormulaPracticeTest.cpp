@@ -2,20 +2,23 @@
 // and moving to the next set.
 #include "formula/FormulaPractice.h"
 
-#include "FormulaTestSupport.h"
+#include "FormulaFixture.h"
 #include "util/Clock.h"
+#include "util/DataError.h"
+#include "util/RecentMemory.h"
 
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
+using formula::FormulaData;
 using formula::FormulaPractice;
 using formula::FormulaRow;
-using formula::glyph;
 using formula::IonPair;
 using formula::PlacedGlyph;
-using formula::RowMark;
+using formula::RowState;
 using practice::Outcome;
+using util::DataError;
 using util::ManualClock;
 using util::RecentMemory;
 
@@ -38,15 +41,14 @@ protected:
     FormulaPracticeTest() {
         std::vector<double> values;
         for (const auto& [pair, formula] : standardSet)
-            values.push_back(
-                valueFor(pairNumber(material(), pair.cation, pair.anion), material().pairCount()));
+            values.push_back(valueFor(pairNumber(data, pair.cation, pair.anion), data.pairCount()));
         random.script(values);
-        practice.startSet();
+        practice.start();
     }
 
     // Selects the row and clicks the glyphs of a formula written as on paper.
     void enter(int row, const char* formula) {
-        practice.selectRow(row);
+        practice.select(row);
         const QString codes = codesOf(QString::fromUtf8(formula));
         for (qsizetype i = 0; i < codes.size(); i += 2)
             practice.enterGlyph(codes.mid(i, 2).toInt());
@@ -56,10 +58,11 @@ protected:
             enter(r, standardSet[r - 1].second);
     }
 
+    const FormulaData data = fixture();
     RecentMemory recent{300, 150, 101};
     ManualClock clock;
     ScriptedRandom random;
-    FormulaPractice practice{material(), recent, clock, random};
+    FormulaPractice practice{data, recent, clock, random};
 };
 
 TEST_F(FormulaPracticeTest, StartsWithTheDrawnNamesAndEmptyRows) {
@@ -69,7 +72,7 @@ TEST_F(FormulaPracticeTest, StartsWithTheDrawnNamesAndEmptyRows) {
     for (int r = 1; r <= 10; ++r) {
         EXPECT_TRUE(practice.row(r).answerCode.isEmpty());
         EXPECT_EQ(practice.row(r).nextCell, 1);
-        EXPECT_FALSE(practice.row(r).filled);
+        EXPECT_EQ(practice.row(r).state, RowState::Clear);
     }
     EXPECT_EQ(practice.selectedRow(), 0);
     EXPECT_FALSE(practice.isComplete());
@@ -108,10 +111,10 @@ class FormulaEntryTest : public FormulaPracticeTest,
 
 TEST_P(FormulaEntryTest, PlacesGlyphsByWidth) {
     const EntryCase& c = GetParam();
-    practice.selectRow(4);
+    practice.select(4);
     for (int step : c.steps) {
-        Outcome outcome = step == deleteOne  ? practice.deleteGlyph()
-                          : step == clearAll ? practice.clearFormula()
+        Outcome outcome = step == deleteOne  ? practice.deleteEntry()
+                          : step == clearAll ? practice.clearEntry()
                                              : practice.enterGlyph(step);
         EXPECT_TRUE(outcome.banner.isEmpty());
     }
@@ -146,13 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormulaPracticeTest, WithoutAChosenRowOnlyTheBannerAnswers) {
     EXPECT_EQ(practice.enterGlyph(Na).banner, chooseRowFirst);
-    EXPECT_EQ(practice.deleteGlyph().banner, chooseRowBeforeDeleting);
-    EXPECT_EQ(practice.clearFormula().banner, chooseRowBeforeDeleting);
+    EXPECT_EQ(practice.deleteEntry().banner, chooseRowBeforeDeleting);
+    EXPECT_EQ(practice.clearEntry().banner, chooseRowBeforeDeleting);
     for (int r = 1; r <= 10; ++r)
         EXPECT_TRUE(practice.row(r).answerCode.isEmpty());
     // Judging takes the choice away again.
     enter(2, "CH3");
-    practice.judgeRows();
+    practice.judge();
     EXPECT_EQ(practice.enterGlyph(O).banner, chooseRowFirst);
     EXPECT_EQ(practice.row(2).answerCode, codesOf(QStringLiteral("CH3")));
 }
@@ -160,61 +163,57 @@ TEST_F(FormulaPracticeTest, WithoutAChosenRowOnlyTheBannerAnswers) {
 TEST_F(FormulaPracticeTest, ChoosingARowMovesTheShade) {
     enter(1, "SO4H2");
     enter(2, "HCH3COO");
-    practice.judgeRows();
-    ASSERT_EQ(practice.row(1).mark, RowMark::Wrong);
-    ASSERT_EQ(practice.row(2).mark, RowMark::Wrong);
+    practice.judge();
+    ASSERT_EQ(practice.row(1).state, RowState::Wrong);
+    ASSERT_EQ(practice.row(2).state, RowState::Wrong);
 
-    practice.selectRow(1);
-    EXPECT_EQ(practice.row(1).mark, RowMark::Selected);
-    EXPECT_TRUE(practice.row(1).filled);
-    practice.selectRow(3);
+    practice.select(1);
+    EXPECT_EQ(practice.row(1).state, RowState::Selected);
+    practice.select(3);
     // The red mark of row 1 went with the shade; row 2 keeps its own.
-    EXPECT_FALSE(practice.row(1).filled);
-    EXPECT_EQ(practice.row(2).mark, RowMark::Wrong);
-    EXPECT_TRUE(practice.row(2).filled);
+    EXPECT_EQ(practice.row(1).state, RowState::Clear);
+    EXPECT_EQ(practice.row(2).state, RowState::Wrong);
     EXPECT_EQ(practice.selectedRow(), 3);
-    EXPECT_EQ(practice.shadedRow(), 3);
+    EXPECT_EQ(practice.row(3).state, RowState::Selected);
     // A wrong row keeps its glyphs and can be edited.
-    practice.selectRow(1);
-    practice.clearFormula();
+    practice.select(1);
+    practice.clearEntry();
     enter(1, "H2SO4");
-    EXPECT_EQ(practice.judgeRows().newlyCorrect, 1);
+    EXPECT_EQ(practice.judge().newlyCorrect, 1);
 }
 
 TEST_F(FormulaPracticeTest, ACorrectRowIsLockedAndScoresOnce) {
     enter(3, "NaCl");
-    practice.selectRow(5);
-    Outcome first = practice.judgeRows();
+    practice.select(5);
+    Outcome first = practice.judge();
     EXPECT_EQ(first.newlyCorrect, 1);
     EXPECT_TRUE(first.showMark);
-    EXPECT_EQ(practice.row(3).mark, RowMark::Correct);
+    EXPECT_EQ(practice.row(3).state, RowState::Correct);
     EXPECT_EQ(practice.selectedRow(), 0);
-    EXPECT_EQ(practice.shadedRow(), 0);
-    EXPECT_EQ(practice.row(5).mark, RowMark::Black); // empty rows are filled black
-    EXPECT_TRUE(practice.row(5).filled);
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_NE(practice.row(r).state, RowState::Selected) << r; // no row shaded
+    EXPECT_EQ(practice.row(5).state, RowState::Black);             // empty rows are filled black
 
-    practice.selectRow(4);
-    practice.selectRow(3); // locked: the choice stays with row 4
+    practice.select(4);
+    practice.select(3); // locked: the choice stays with row 4
     EXPECT_EQ(practice.selectedRow(), 4);
-    EXPECT_EQ(practice.row(4).mark, RowMark::Selected);
-    EXPECT_EQ(practice.row(3).mark, RowMark::Correct);
+    EXPECT_EQ(practice.row(4).state, RowState::Selected);
+    EXPECT_EQ(practice.row(3).state, RowState::Correct);
 
-    Outcome again = practice.judgeRows();
+    Outcome again = practice.judge();
     EXPECT_EQ(again.newlyCorrect, 0);
     EXPECT_FALSE(again.showMark); // nothing left to judge
-    EXPECT_EQ(practice.row(3).mark, RowMark::Correct);
+    EXPECT_EQ(practice.row(3).state, RowState::Correct);
 }
 
 TEST_F(FormulaPracticeTest, JudgingEmptyRowsShowsNoLegend) {
-    practice.selectRow(6);
-    Outcome outcome = practice.judgeRows();
+    practice.select(6);
+    Outcome outcome = practice.judge();
     EXPECT_FALSE(outcome.showMark);
     EXPECT_EQ(outcome.newlyCorrect, 0);
     EXPECT_EQ(practice.selectedRow(), 0);
-    for (int r = 1; r <= 10; ++r) {
-        EXPECT_EQ(practice.row(r).mark, RowMark::Black);
-        EXPECT_TRUE(practice.row(r).filled);
-    }
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_EQ(practice.row(r).state, RowState::Black);
 }
 
 TEST_F(FormulaPracticeTest, ThreeRightAndTwoWrong) {
@@ -223,41 +222,40 @@ TEST_F(FormulaPracticeTest, ThreeRightAndTwoWrong) {
     enter(6, "Al2(SO4)3");
     enter(4, "CaOH2");
     enter(5, "Cu(SO4)");
-    Outcome outcome = practice.judgeRows();
+    Outcome outcome = practice.judge();
     EXPECT_EQ(outcome.newlyCorrect, 3);
     EXPECT_TRUE(outcome.showMark);
-    EXPECT_EQ(practice.row(4).mark, RowMark::Wrong);
-    EXPECT_EQ(practice.row(5).mark, RowMark::Wrong);
+    EXPECT_EQ(practice.row(4).state, RowState::Wrong);
+    EXPECT_EQ(practice.row(5).state, RowState::Wrong);
     EXPECT_FALSE(practice.isComplete());
 }
 
 TEST_F(FormulaPracticeTest, ACompleteSetWaitsForNext) {
-    EXPECT_TRUE(practice.nextSet().banner.isEmpty());
+    EXPECT_TRUE(practice.next().banner.isEmpty());
     EXPECT_EQ(practice.row(1).name, QStringLiteral("硫酸")); // 次 does nothing before the end
     enterAllCorrect();
-    EXPECT_EQ(practice.judgeRows().newlyCorrect, 10);
+    EXPECT_EQ(practice.judge().newlyCorrect, 10);
     ASSERT_TRUE(practice.isComplete());
 
     // Everything but 次 is still; not even the banner answers.
-    practice.selectRow(2);
+    practice.select(2);
     EXPECT_EQ(practice.selectedRow(), 0);
     EXPECT_TRUE(practice.enterGlyph(O).banner.isEmpty());
-    EXPECT_TRUE(practice.deleteGlyph().banner.isEmpty());
-    EXPECT_TRUE(practice.clearFormula().banner.isEmpty());
-    const Outcome judged = practice.judgeRows();
+    EXPECT_TRUE(practice.deleteEntry().banner.isEmpty());
+    EXPECT_TRUE(practice.clearEntry().banner.isEmpty());
+    const Outcome judged = practice.judge();
     EXPECT_FALSE(judged.showMark);
     EXPECT_EQ(judged.newlyCorrect, 0);
 
     std::vector<double> lithiumSalts; // pairs 11..20, none of them asked yet
     for (int n = 11; n <= 20; ++n)
-        lithiumSalts.push_back(valueFor(n, material().pairCount()));
+        lithiumSalts.push_back(valueFor(n, data.pairCount()));
     random.script(lithiumSalts);
-    EXPECT_TRUE(practice.nextSet().newQuestion);
+    EXPECT_TRUE(practice.next().newQuestion);
     EXPECT_FALSE(practice.isComplete());
     EXPECT_EQ(practice.row(1).name, QStringLiteral("水酸化リチウム"));
     for (int r = 1; r <= 10; ++r) {
-        EXPECT_FALSE(practice.row(r).correct);
-        EXPECT_FALSE(practice.row(r).filled);
+        EXPECT_EQ(practice.row(r).state, RowState::Clear);
         EXPECT_TRUE(practice.row(r).answerCode.isEmpty());
         EXPECT_EQ(practice.row(r).nextCell, 1);
     }
@@ -265,9 +263,9 @@ TEST_F(FormulaPracticeTest, ACompleteSetWaitsForNext) {
 
 TEST_F(FormulaPracticeTest, TheIonTableGetsTheChosenCompound) {
     EXPECT_EQ(practice.ionTableSubstance(), QString());
-    practice.selectRow(4);
+    practice.select(4);
     EXPECT_EQ(practice.ionTableSubstance(), QStringLiteral("水酸化カルシウム"));
-    practice.judgeRows();
+    practice.judge();
     EXPECT_EQ(practice.ionTableSubstance(), QString());
 }
 
@@ -288,9 +286,8 @@ class FormulaJudgeTest : public FormulaPracticeTest,
 TEST_P(FormulaJudgeTest, OnlyTheBuiltGlyphOrderIsCorrect) {
     const JudgeCase& c = GetParam();
     enter(c.row, c.entered);
-    const Outcome outcome = practice.judgeRows();
-    EXPECT_EQ(practice.row(c.row).correct, c.correct);
-    EXPECT_EQ(practice.row(c.row).mark, c.correct ? RowMark::Correct : RowMark::Wrong);
+    const Outcome outcome = practice.judge();
+    EXPECT_EQ(practice.row(c.row).state, c.correct ? RowState::Correct : RowState::Wrong);
     EXPECT_EQ(outcome.newlyCorrect, c.correct ? 1 : 0);
     EXPECT_TRUE(outcome.showMark);
 }
@@ -315,6 +312,50 @@ INSTANTIATE_TEST_SUITE_P(
                       JudgeCase{"ammoniumNitrateWithParentheses", 9, "(NH4)(NO3)", false},
                       JudgeCase{"ammoniumSulfate", 10, "(NH4)2SO4", true},
                       JudgeCase{"onlyBegun", 10, "(NH4)2SO", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The memory blocks its window of latest pairs; the data must offer more, or
+// a draw could never end.
+struct WindowCase {
+    const char* name;
+    int pairs;
+    int window;
+    const char* problem; // nullptr: accepted
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FormulaWindowTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(FormulaWindowTest, TheDataOffersMorePairsThanTheMemoryBlocks) {
+    const WindowCase& c = GetParam();
+    RecentMemory recent(300, 150, c.window);
+    ManualClock clock;
+    ScriptedRandom random;
+    try {
+        const FormulaPractice practice(fixture(exclusionsLeaving(c.pairs)), recent, clock, random);
+        EXPECT_EQ(c.problem, nullptr) << "accepted";
+    } catch (const DataError& e) {
+        ASSERT_NE(c.problem, nullptr) << e.problem().toStdString();
+        EXPECT_EQ(e.file(), QStringLiteral("\\化学式\\データ\\除外.dat"));
+        EXPECT_EQ(e.line(), 0);
+        EXPECT_EQ(e.problem(), QString::fromUtf8(c.problem));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FormulaWindowTest,
+    ::testing::Values(
+        WindowCase{"fewerThanTheWindow", 60, 101,
+                   "出題できる組み合わせが 60 個しかありません（102 個以上必要です）"},
+        WindowCase{"asManyAsTheWindow", 101, 101,
+                   "出題できる組み合わせが 101 個しかありません（102 個以上必要です）"},
+        WindowCase{"oneMoreThanTheWindow", 102, 101, nullptr},
+        WindowCase{"asManyAsASmallerWindow", 33, 33,
+                   "出題できる組み合わせが 33 個しかありません（34 個以上必要です）"},
+        WindowCase{"oneMoreThanASmallerWindow", 34, 33, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,15 +2,11 @@
 
 #include "formula/FormulaData.h"
 #include "support/ScriptedRandom.h"
-#include "util/RecentMemory.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <stdexcept>
-#include <utility>
-#include <vector>
 
 // Helpers shared by the formula tests; none of them goes through the code
 // under test to build what it expects.
@@ -45,16 +41,6 @@ inline QString codesOf(const QString& formula) {
         }
     }
     return codes;
-}
-
-// The generated material beside the test executables.
-inline QString materialDir() {
-    return QStringLiteral(CHEMDRILL_BUILD_DIR);
-}
-
-inline const formula::FormulaData& material() {
-    static const formula::FormulaData data = formula::FormulaData::load(materialDir());
-    return data;
 }
 
 // The askable pair number of cation c with anion a.

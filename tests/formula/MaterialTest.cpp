@@ -1,6 +1,7 @@
 // The generated material of the formula screen, read back as the program
 // reads it.
 #include "FormulaTestSupport.h"
+#include "GeneratedMaterial.h"
 #include "formula/Compound.h"
 #include "util/MaterialPath.h"
 

@@ -1,14 +1,9 @@
 // Drawing the ten questions of a set with the program-wide memory of asked
 // pairs, across sets and across visits to the screen.
-#include "FormulaTestSupport.h"
+#include "FormulaFixture.h"
 #include "formula/FormulaPractice.h"
 #include "util/Clock.h"
-#include "util/MaterialPath.h"
-
-#include <QDir>
-#include <QFile>
-#include <QStringEncoder>
-#include <QTemporaryDir>
+#include "util/RecentMemory.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -19,7 +14,6 @@ using formula::FormulaPractice;
 using formula::IonPair;
 using util::Clock;
 using util::ManualClock;
-using util::materialPath;
 using util::MixingRandom;
 using util::RandomSource;
 using util::RecentMemory;
@@ -38,7 +32,7 @@ void visit(const FormulaData& data, RecentMemory& recent, const Clock& clock, Ra
            int sets, std::vector<int>& asked) {
     FormulaPractice practice(data, recent, clock, random);
     for (int s = 0; s < sets; ++s) {
-        practice.startSet();
+        practice.start();
         for (int r = 1; r <= 10; ++r)
             asked.push_back(pairNumberOf(practice, r));
     }
@@ -85,11 +79,12 @@ private:
 TEST(QuestionDrawTest, AnyHundredAndTwoQuestionsDifferAcrossSetsAndVisits) {
     RecentMemory recent(300, 150, 101);
     ManualClock clock(36000); // a still clock: re-seeding must still give fresh values
-    RecentSeekingRandom random(recent, material().pairCount());
+    const FormulaData data = fixture();
+    RecentSeekingRandom random(recent, data.pairCount());
     std::vector<int> asked;
-    visit(material(), recent, clock, random, 4, asked);
-    visit(material(), recent, clock, random, 3, asked);
-    visit(material(), recent, clock, random, 9, asked);
+    visit(data, recent, clock, random, 4, asked);
+    visit(data, recent, clock, random, 3, asked);
+    visit(data, recent, clock, random, 9, asked);
     ASSERT_EQ(asked.size(), 160u);
     expectWindowRespected(asked);
     EXPECT_GT(random.offeredRecent, 100);    // the memory had to turn many draws away
@@ -100,8 +95,8 @@ TEST(QuestionDrawTest, ReseedsFromTheTimeOfDay) {
     RecentMemory recent(300, 150, 101);
     ManualClock clock(45296.25);
     ScriptedRandom random;
-    FormulaPractice practice(material(), recent, clock, random);
-    practice.startSet();
+    FormulaPractice practice(fixture(), recent, clock, random);
+    practice.start();
     ASSERT_FALSE(random.seeds.empty());
     for (double seed : random.seeds)
         EXPECT_EQ(seed, 45296.25);
@@ -109,22 +104,12 @@ TEST(QuestionDrawTest, ReseedsFromTheTimeOfDay) {
 
 TEST(QuestionDrawTest, WithOneHundredAndTwoPairsTheOrderRepeatsExactly) {
     // The one pair not among the last 101 is the only one that can come.
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("化学式/データ"));
-    for (const char* name : {"元素", "陽イオン", "陰イオン"}) {
-        const QString file =
-            QStringLiteral("\\化学式\\データ\\%1.dat").arg(QString::fromUtf8(name));
-        QFile::copy(materialPath(materialDir(), file), materialPath(dir.path(), file));
-    }
-    QFile exclusions(materialPath(dir.path(), QStringLiteral("\\化学式\\データ\\除外.dat")));
-    ASSERT_TRUE(exclusions.open(QIODevice::WriteOnly));
+    QString exclusions;
     // Cations 1 to 8 entirely and three anions of cation 9: 123 pairs out, 102 left.
     for (int c = 1; c <= 8; ++c)
-        exclusions.write(
-            QStringLiteral("%1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,0\r\n").arg(c).toLatin1());
-    exclusions.write("9,1,2,3,0\r\n0\r\n");
-    exclusions.close();
-    const FormulaData data = FormulaData::load(dir.path());
+        exclusions += QStringLiteral("%1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,0\r\n").arg(c);
+    exclusions += QStringLiteral("9,1,2,3,0\r\n0\r\n");
+    const FormulaData data = fixture(exclusions);
     ASSERT_EQ(data.pairCount(), 102);
 
     RecentMemory recent(300, 150, 101);
@@ -143,7 +128,7 @@ TEST(QuestionDrawTest, ASourceStuckOnOneValueStillFillsTheSet) {
     ScriptedRandom random;
     random.script({0.5});
     std::vector<int> asked;
-    visit(material(), recent, clock, random, 2, asked);
+    visit(fixture(), recent, clock, random, 2, asked);
     EXPECT_EQ(std::set<int>(asked.begin(), asked.end()).size(), 20u);
 }
 

@@ -2,6 +2,7 @@
 // GIFs of the entry size, drawn exactly as the screen draws a highlighted
 // entry, so the highlight lines up with the palette beneath it.
 #include "coefficient/DigitPadArt.h"
+#include "formula/FormulaGeometry.h"
 #include "formula/Glyphs.h"
 #include "formula/PaletteArt.h"
 #include "util/MaterialPath.h"
@@ -17,8 +18,8 @@ using coefficient::digitBoxWidth;
 using coefficient::paintDigitBox;
 using formula::glyphCount;
 using formula::paintPaletteEntry;
-using formula::paletteEntryHeight;
-using formula::paletteEntryWidth;
+using formula::geometry::paletteEntryHeight;
+using formula::geometry::paletteEntryWidth;
 using util::materialPath;
 
 namespace {

@@ -1,5 +1,6 @@
 #include "practice/PracticeChrome.h"
 
+#include "formula/FormulaForm.h"
 #include "support/ScreenFixture.h"
 #include "util/MaterialPath.h"
 #include "util/widgets/Controls.h"
@@ -32,7 +33,7 @@ public:
     explicit ChromeOnlyForm(Navigator& nav)
         : FormWindow(nav, ScreenId::Formula, QStringLiteral("化学式"),
                      QStringLiteral("化学式の練習"), QSize(751, 501)),
-          chrome(new PracticeChrome(*this, nav, practice::formulaScreen())) {
+          chrome(new PracticeChrome(*this, nav, formula::FormulaForm::screenInfo())) {
         QVector<ImageBox*> entries;
         for (int k = 1; k <= 3; ++k)
             entries << new ImageBox(this, groupName(QStringLiteral("Image2"), k),

@@ -18,8 +18,8 @@ export XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-start() {
-  (cd / && exec "$program") 2>"$work/stderr" &
+start() { # [program]
+  (cd / && exec "${1:-$program}") 2>"$work/stderr" &
   app_pid=$!
 }
 
@@ -82,6 +82,26 @@ kill -0 "$app_pid" 2>/dev/null || fail "formula destroyed: the program ended wit
   fail "formula destroyed: the ion table went with it"
 xdotool windowclose "$table"
 expect_clean_end "formula and ion table destroyed"
+
+# The message about broken material destroyed from outside: the menu behind
+# it takes clicks again. The program runs from a copy whose masses file is empty.
+copy=$work/copy
+mkdir -p "$copy"
+cp "$program" "$copy/"
+for folder in 化学式 係数 モル 反応量; do cp -r "$(dirname "$program")/$folder" "$copy/"; done
+: >"$copy/モル/分子量.dat"
+start "$copy/$(basename "$program")"
+menu=$(window_named "メニュー") || fail "message: menu never shown"
+click_in "$menu" 200 280 # モル量の計算
+message=$(window_named "問題データの誤り") || fail "message: never shown"
+xdotool windowclose "$message"
+sleep 0.5
+# The menu was made anew when the exercise could not open.
+menu=$(window_named "メニュー") || fail "message destroyed: no menu"
+click_in "$menu" 200 140 # 化学式の練習
+formula=$(window_named "化学式の練習") || fail "message destroyed: the menu took no click"
+xdotool windowclose "$formula"
+expect_clean_end "message destroyed"
 
 # SIGTERM on the menu and on a practice screen.
 start

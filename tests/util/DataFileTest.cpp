@@ -144,3 +144,68 @@ TEST_F(DataFileTest, MissingFileIsReported) {
 }
 
 } // namespace
+
+namespace {
+
+// After its records, a file may hold only blank lines: a record more would
+// shift every later one by one without a word.
+struct EndCase {
+    const char* name;
+    QString text;
+    int line;            // of the first extra record, 0 when the file is accepted
+    const char* problem; // what the message says
+};
+
+class DataFileEndTest : public ::testing::TestWithParam<EndCase> {};
+
+// Two records of two numbers each are read, then the end is expected.
+TEST_P(DataFileEndTest, RefusesRecordsBeyondThoseRead) {
+    const EndCase& c = GetParam();
+    DataFile f = DataFile::fromText(kPath, c.text);
+    const auto record = [](DataFile& file) {
+        file.integer();
+        file.integer();
+    };
+    record(f);
+    record(f);
+    try {
+        f.expectEnd(2, QStringLiteral("組"), record);
+        EXPECT_EQ(c.line, 0) << "accepted";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.line(), c.line) << e.problem().toStdString();
+        EXPECT_TRUE(e.problem().contains(QString::fromUtf8(c.problem)))
+            << e.problem().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, DataFileEndTest,
+    ::testing::Values(
+        EndCase{"exact", QStringLiteral("1,2\r\n3,4\r\n"), 0, ""},
+        EndCase{"noFinalLineEnd", QStringLiteral("1,2\r\n3,4"), 0, ""},
+        EndCase{"blankLinesAfter", QStringLiteral("1,2\r\n3,4\r\n\r\n  \r\n\r\n"), 0, ""},
+        EndCase{"oneMore", QStringLiteral("1,2\r\n3,4\r\n5,6\r\n"), 3,
+                "組が 3 件あります（2 件のはずです）"},
+        EndCase{"twoMoreAfterABlankLine", QStringLiteral("1,2\r\n3,4\r\n\r\n5,6\r\n7,8\r\n"), 4,
+                "組が 4 件あります（2 件のはずです）"},
+        // A field too many on line 1 shifts the rest: what is left is half a record.
+        EndCase{"aFieldTooMany", QStringLiteral("1,2,9\r\n3,4\r\n"), 2, "2 件のはずですが"},
+        EndCase{"extraOnTheLastLine", QStringLiteral("1,2\r\n3,4,5,6\r\n"), 2,
+                "組が 3 件あります（2 件のはずです）"},
+        EndCase{"textAfter", QStringLiteral("1,2\r\n3,4\r\n追加\r\n"), 3, "2 件のはずですが"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFileLines, ALineMoreIsRefusedWithItsCount) {
+    DataFile f = DataFile::fromText(kPath, QStringLiteral("第一\r\n第二\r\n第三\r\n\r\n"));
+    f.line();
+    f.line();
+    try {
+        f.expectEnd(2, QStringLiteral("題名"), [](DataFile& file) { file.line(); });
+        FAIL() << "accepted";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.line(), 3);
+        EXPECT_EQ(e.problem(), QStringLiteral("題名が 3 件あります（2 件のはずです）"));
+    }
+}
+
+} // namespace

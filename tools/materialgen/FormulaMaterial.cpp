@@ -2,7 +2,9 @@
 // readable sources in material/formula/.
 #include "Generators.h"
 #include "MaterialWriter.h"
+#include "formula/FormulaGeometry.h"
 #include "formula/FormulaPaths.h"
+#include "formula/FormulaPractice.h"
 #include "formula/GlyphArt.h"
 #include "formula/Glyphs.h"
 #include "formula/PaletteArt.h"
@@ -14,6 +16,8 @@
 #include <array>
 #include <vector>
 
+using formula::FormulaData;
+using formula::FormulaPractice;
 using formula::Glyph;
 using formula::glyph;
 using formula::glyphCode;
@@ -22,12 +26,10 @@ using formula::GlyphKind;
 using formula::glyphPictureSize;
 using formula::paintGlyph;
 using formula::paintPaletteEntry;
-using formula::paletteEntryHeight;
-using formula::paletteEntryWidth;
+using formula::geometry::paletteEntryHeight;
+using formula::geometry::paletteEntryWidth;
 
 namespace {
-
-constexpr int ionCount = 15;
 
 struct Ion {
     QString name;
@@ -112,7 +114,8 @@ std::array<int, glyphCount> writeGlyphs(MaterialWriter& out) {
         const QStringList& f = lines[static_cast<std::size_t>(n - 1)];
         bool ok = false;
         const int width = f.value(1).toInt(&ok);
-        if (glyphOfSymbol(f.value(0)) != n || !ok || width < 1 || width > 11) {
+        if (glyphOfSymbol(f.value(0)) != n || !ok || width < 1 ||
+            width > FormulaPractice::cellCount) {
             out.fail(QStringLiteral("formula/glyphs.txt: line of glyph %1 is \"%2\"")
                          .arg(n)
                          .arg(f.join(u' ')));
@@ -129,11 +132,11 @@ std::array<int, glyphCount> writeGlyphs(MaterialWriter& out) {
 std::vector<Ion> writeIons(MaterialWriter& out, const QString& source, const QString& target) {
     std::vector<Ion> ions;
     const auto lines = sourceLines(out, source, 3);
-    if (lines.size() != ionCount) {
+    if (lines.size() != FormulaData::ionCount) {
         out.fail(QStringLiteral("%1: %2 ions instead of %3")
                      .arg(source)
                      .arg(lines.size())
-                     .arg(ionCount));
+                     .arg(FormulaData::ionCount));
         return ions;
     }
     QString text;
@@ -164,7 +167,7 @@ int ionNumber(const std::vector<Ion>& ions, const QString& name) {
 // a final 0 ends the file. The reasons stay in the source.
 void writeExclusions(MaterialWriter& out, const std::vector<Ion>& cations,
                      const std::vector<Ion>& anions) {
-    std::array<std::array<bool, ionCount + 1>, ionCount + 1> excluded{};
+    std::array<std::array<bool, FormulaData::ionCount + 1>, FormulaData::ionCount + 1> excluded{};
     for (const QStringList& f : sourceLines(out, QStringLiteral("formula/exclusions.txt"), 3)) {
         const int c = ionNumber(cations, f.value(0));
         const int a = ionNumber(anions, f.value(1));
@@ -177,9 +180,9 @@ void writeExclusions(MaterialWriter& out, const std::vector<Ion>& cations,
         excluded[static_cast<std::size_t>(c)][static_cast<std::size_t>(a)] = true;
     }
     QString text;
-    for (int c = 1; c <= ionCount; ++c) {
+    for (int c = 1; c <= FormulaData::ionCount; ++c) {
         QStringList group;
-        for (int a = 1; a <= ionCount; ++a)
+        for (int a = 1; a <= FormulaData::ionCount; ++a)
             if (excluded[static_cast<std::size_t>(c)][static_cast<std::size_t>(a)])
                 group << QString::number(a);
         if (!group.isEmpty())

@@ -34,7 +34,7 @@ void planFormula(const formula::FormulaForm& form, std::deque<PlanStep>& plan) {
     const formula::FormulaPractice& p = form.rules();
     for (int r = 1; r <= formula::FormulaPractice::rowCount; ++r) {
         const formula::FormulaRow& row = p.row(r);
-        if (row.correct)
+        if (row.state == formula::RowState::Correct)
             continue;
         click(plan, member("Image4", r));
         click(plan, QStringLiteral("Command2")); // 全式削除
