@@ -9,7 +9,7 @@
 
 namespace chemistry {
 
-using util::kGothic;
+using util::chemicalFont;
 using util::kMincho;
 using util::uiFont;
 
@@ -50,7 +50,7 @@ void paintAtomicWeights(QPainter& p, const QRectF& r) {
     p.setPen(labelInk);
     qreal x = drawRun(p, r.left() + 12, baseline, label) + 18;
     p.setPen(Qt::white);
-    p.setFont(uiFont(kGothic, 14, true));
+    p.setFont(chemicalFont(14, true));
     for (const AtomicWeight& a : atomicWeights)
         x = drawRun(p, x, baseline, entry(a)) + 16;
     p.restore();

@@ -13,9 +13,8 @@ namespace chemistry {
 // What the strip says, for screen readers:
 // "原子量 H=1 C=12 N=14 O=16 F=19 S=32 Cl=35.5".
 QString atomicWeightsText();
-// The strip drawn into r: a pale 原子量, then the weights in white, on black
-// inside a grey rule. The symbols are in a Gothic face, whose l stands apart
-// from a 1 (Mincho's does not).
+// The strip drawn into r: a pale 原子量, then the weights in white in the
+// face of chemical text, on black inside a grey rule.
 void paintAtomicWeights(QPainter& p, const QRectF& r);
 
 } // namespace chemistry
