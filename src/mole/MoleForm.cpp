@@ -29,8 +29,13 @@ using widgets::TextLabel;
 
 namespace {
 
-// モル among the practice screens.
-const practice::PracticeScreenInfo& screenInfo() {
+// What a screen reader calls each box: its row on the answer sheet.
+const char16_t* const boxNames[] = {u"",        u"A. モル数", u"B. 分子数", u"B. 分子数 指数",
+                                    u"C. 体積", u"D. 重さ"};
+
+} // namespace
+
+const practice::PracticeScreenInfo& MoleForm::screenInfo() {
     static const practice::PracticeScreenInfo info = calculator::practiceScreenInfo({
         .id = ScreenId::Mole,
         .formName = QStringLiteral("モル"),
@@ -41,12 +46,6 @@ const practice::PracticeScreenInfo& screenInfo() {
     });
     return info;
 }
-
-// What a screen reader calls each box: its row on the answer sheet.
-const char16_t* const boxNames[] = {u"",        u"A. モル数", u"B. 分子数", u"B. 分子数 指数",
-                                    u"C. 体積", u"D. 重さ"};
-
-} // namespace
 
 MoleForm::MoleForm(Navigator& navigator) : CalculatorScreen(navigator, screenInfo()) {
     buildQuestion();

@@ -24,6 +24,9 @@ public:
     explicit MoleForm(shell::Navigator& navigator);
     ~MoleForm() override;
 
+    // Names and places of what this screen shares with every practice screen.
+    static const practice::PracticeScreenInfo& screenInfo();
+
     const MolePractice& rules() const { return *rules_; }
 
 protected:

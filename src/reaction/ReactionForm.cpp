@@ -30,19 +30,6 @@ using widgets::TextLabel;
 
 namespace {
 
-// 反応量 among the practice screens.
-const practice::PracticeScreenInfo& screenInfo() {
-    static const practice::PracticeScreenInfo info = calculator::practiceScreenInfo({
-        .id = ScreenId::Reaction,
-        .formName = QStringLiteral("反応量"),
-        .caption = QStringLiteral("化学反応の量"),
-        .bannerBox = geometry::bannerBox,
-        .bannerText = geometry::bannerText,
-        .howTo = ScreenId::ReactionHowTo,
-    });
-    return info;
-}
-
 QString rowWord(int row) {
     static const char16_t* const words[] = {u"モル数", u"体積", u"重さ"};
     return QString::fromUtf16(words[row - 1]);
@@ -55,6 +42,18 @@ QString cellRole(int c) {
         .arg(ReactionPractice::columnOf(c));
 }
 } // namespace
+
+const practice::PracticeScreenInfo& ReactionForm::screenInfo() {
+    static const practice::PracticeScreenInfo info = calculator::practiceScreenInfo({
+        .id = ScreenId::Reaction,
+        .formName = QStringLiteral("反応量"),
+        .caption = QStringLiteral("化学反応の量"),
+        .bannerBox = geometry::bannerBox,
+        .bannerText = geometry::bannerText,
+        .howTo = ScreenId::ReactionHowTo,
+    });
+    return info;
+}
 
 ReactionForm::ReactionForm(Navigator& navigator) : CalculatorScreen(navigator, screenInfo()) {
     buildPictures();

@@ -23,6 +23,9 @@ public:
     explicit ReactionForm(shell::Navigator& navigator);
     ~ReactionForm() override;
 
+    // Names and places of what this screen shares with every practice screen.
+    static const practice::PracticeScreenInfo& screenInfo();
+
     const ReactionPractice& rules() const { return *rules_; }
 
 protected:
