@@ -19,6 +19,34 @@ const FaceColors blueFace{QColor(0, 0, 170), Qt::white};
 const FaceColors magentaFace{QColor(255, 0, 255), Qt::white};
 } // namespace
 
+practice::PracticeScreenInfo practiceScreenInfo(const CalculatorScreenInfo& screen) {
+    return {
+        .id = screen.id,
+        .formName = screen.formName,
+        .caption = screen.caption,
+        .shared =
+            {
+                .bannerBox = screen.bannerBox,
+                .bannerText = screen.bannerText,
+                .bannerSeconds = 2,
+                .judge = {.name = "Command5", .rect = {491, 445, 115, 35}},
+                .legend = {.name = "Image8", .rect = {491, 445, 115, 35}},
+                .scorePanel = {.name = "Image6", .rect = {44, 434, 110, 60}},
+                .scoreLabel = {.name = "Label6", .rect = {46, 461, 102, 26}},
+                .next = {.name = "command7", .rect = {650, 445, 54, 35}},
+                .quit = {.name = "Command1", .rect = {628, 11, 115, 35}},
+                .menu = {.name = "Command2", .rect = {628, 57, 115, 35}},
+            },
+        .reference =
+            {
+                .place = {.name = "Command3", .rect = {192, 445, 115, 35}},
+                .face = QStringLiteral("計算方法"),
+                .colors = blueFace,
+                .target = screen.howTo,
+            },
+    };
+}
+
 CalculatorScreen::CalculatorScreen(shell::Navigator& navigator,
                                    const practice::PracticeScreenInfo& info)
     : PracticeScreen(navigator, info), panel_(new CalculatorPanel(this, calculator_)) {

@@ -8,6 +8,22 @@ namespace calculator {
 
 class CalculatorPanel;
 
+// What sets one calculator screen apart in the elements every practice
+// screen shares. The rest (解答判定 and its legend, the score, 次, 終了,
+// メニュー and 計算方法, like 解答転送 and 数値削除) stands in the same places
+// on both calculator screens.
+struct CalculatorScreenInfo {
+    shell::ScreenId id;
+    QString formName;
+    QString caption;
+    widgets::Place bannerBox;
+    widgets::Place bannerText;
+    shell::ScreenId howTo; // the page 計算方法 opens
+};
+
+// The whole description of a calculator screen, for PracticeScreen.
+practice::PracticeScreenInfo practiceScreenInfo(const CalculatorScreenInfo& screen);
+
 // A practice screen worked with the on-screen calculator: the mole and
 // reaction screens. Besides what every practice screen has, it owns the
 // calculator with its panel, 解答転送 (transfer the entry into the chosen

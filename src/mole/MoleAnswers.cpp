@@ -88,6 +88,10 @@ MoleAnswers generateValues(float molarMass, int n) {
     return answers;
 }
 
+int amountDraw(double x) {
+    return std::clamp(static_cast<int>(std::floor(x * 100)), 1, 99);
+}
+
 bool boxGiven(int kind, int box) {
     switch (kind) {
     case 1:

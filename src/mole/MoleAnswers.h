@@ -30,6 +30,11 @@ struct MoleAnswers {
 // the point below 1 (box 3 holds "22", "23" or "24").
 MoleAnswers generateValues(float molarMass, int n);
 
+// The amount n (in tenths of a mole) from a value x in [0, 1): Int(x × 100),
+// with 0 taken as 1, since 0 mol would make every answer 0.0, and 100 (from a
+// source that reaches 1) as 99.
+int amountDraw(double x);
+
 // Which boxes a question of kind 1..4 gives: kind 1 box 1, kind 2 boxes 2 and
 // 3, kind 3 box 4, kind 4 box 5.
 bool boxGiven(int kind, int box);

@@ -1,7 +1,7 @@
 #include "MoleArt.h"
 
 #include "MoleGeometry.h"
-#include "chemistry/AtomicWeights.h"
+#include "calculator/AnswerFrameArt.h"
 #include "util/Fonts.h"
 
 #include <QFontMetricsF>
@@ -9,7 +9,6 @@
 
 namespace mole {
 
-using util::kGothic;
 using util::kMincho;
 using util::uiFont;
 
@@ -40,46 +39,8 @@ qreal drawRun(QPainter& p, qreal x, qreal y, const QString& text) {
 
 } // namespace
 
-QColor frameColour(QChar colour) {
-    switch (colour.unicode()) {
-    case u'w':
-        return QColor(255, 255, 255);
-    case u'y':
-        return QColor(255, 255, 0);
-    case u'b':
-        return QColor(0, 80, 255);
-    case u'g':
-        return QColor(0, 200, 0);
-    case u'r':
-        return QColor(255, 0, 0);
-    default:
-        return QColor(0, 0, 0);
-    }
-}
-
-void paintWeightStrip(QPainter& p, const QRectF& r) {
-    p.save();
-    p.fillRect(r, Qt::black);
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-    p.setFont(uiFont(kMincho, 14, true));
-    const qreal baseline = r.top() + r.height() / 2 + QFontMetricsF(p.font()).ascent() / 2 - 1;
-    p.setPen(kLabelInk);
-    qreal x = drawRun(p, r.left() + 12, baseline, QStringLiteral("原子量")) + 18;
-    p.setPen(Qt::white);
-    // Gothic letters keep the l of Cl apart from a 1.
-    p.setFont(uiFont(kGothic, 14, true));
-    for (const chemistry::AtomicWeight& a : chemistry::atomicWeights) {
-        // QString::number writes a point whatever the desktop's locale.
-        const QString entry =
-            QStringLiteral("%1=%2").arg(QLatin1String(a.symbol), QString::number(a.weight));
-        x = drawRun(p, x, baseline, entry) + 16;
-    }
-    p.restore();
-}
-
 void paintAnswerSheet(QPainter& p, const QRectF& r) {
-    using namespace moleGeometry;
+    using namespace geometry;
     p.save();
     // Window coordinates from here on.
     p.translate(r.topLeft() - QPointF(answerSheet.rect.topLeft()));
@@ -103,13 +64,13 @@ void paintAnswerSheet(QPainter& p, const QRectF& r) {
         p.setFont(unitFont);
         p.setPen(Qt::white);
         // The number of molecules is written m × 10^p, the unit after the power.
-        const QRect after = row.box == 2 ? frameRects[3] : box;
+        const QRect after = row.box == 2 ? frameRects[powerBox] : box;
         p.drawText(QRect(after.right() + 8, box.top(), 60, box.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf16(row.unit));
     }
     // ×10 between the mantissa and the raised power.
     const QRect mantissa = frameRects[2];
-    const QRect power = frameRects[3];
+    const QRect power = frameRects[powerBox];
     p.setFont(uiFont(kMincho, 15.75, true));
     p.setPen(Qt::white);
     p.drawText(QRect(mantissa.right() + 1, mantissa.top(), power.left() - mantissa.right() - 2,
@@ -119,13 +80,13 @@ void paintAnswerSheet(QPainter& p, const QRectF& r) {
     // The box outlines, under the frames that the screen lays over them.
     p.setBrush(Qt::black);
     p.setPen(QPen(kOutline, 1));
-    for (int b = 1; b <= 5; ++b)
+    for (int b = 1; b <= boxCount; ++b)
         p.drawRect(QRectF(frameRects[b]).adjusted(0.5, 0.5, -0.5, -0.5));
     p.restore();
 }
 
 void paintQuestionStrip(QPainter& p, const QRectF& r, const QString& name, const QString& formula) {
-    using namespace moleGeometry;
+    using namespace geometry;
     p.save();
     p.fillRect(r, Qt::black);
     // The number label stands in the gap between 第 and 問.
@@ -171,10 +132,10 @@ void paintQuestionStrip(QPainter& p, const QRectF& r, const QString& name, const
     p.restore();
 }
 
-void paintBoxFrame(QPainter& p, const QRectF& r, QChar colour, bool small) {
+void paintBoxFrame(QPainter& p, const QRectF& r, calculator::AnswerState state, bool small) {
     p.save();
     const qreal border = small ? 2 : 3;
-    p.fillRect(r, frameColour(colour));
+    p.fillRect(r, calculator::frameColours(state).ink);
     p.fillRect(r.adjusted(border, border, -border, -border), Qt::black);
     p.restore();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QChar>
-#include <QColor>
+#include "calculator/AnswerState.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -9,13 +9,11 @@ class QPainter;
 
 namespace mole {
 
-// The mole screen's pictures, drawn by code: the screen draws its own (the
-// atomic-weight strip and the answer sheet) at any scale, and the material
-// generator draws the question strips and the answer-box frames with the same
-// code.
+// The mole screen's pictures, drawn by code: the screen draws its answer
+// sheet at any scale, and the material generator draws the question strips
+// and the answer-box frames with the same code. The atomic-weight strip is
+// chemistry's, shared with 反応量.
 
-// Image2: 原子量 and the weights of the exercise's elements, 607 × 35.
-void paintWeightStrip(QPainter& p, const QRectF& r);
 // Image4: rows A to D with their labels and units, the box outlines and ×10,
 // 468 × 328.
 void paintAnswerSheet(QPainter& p, const QRectF& r);
@@ -23,11 +21,8 @@ void paintAnswerSheet(QPainter& p, const QRectF& r);
 // substance's name and formula (digits as small, low subscripts), and
 // について空欄の値を求めよ.
 void paintQuestionStrip(QPainter& p, const QRectF& r, const QString& name, const QString& formula);
-// The frame of an answer box in colour w (white), y (yellow), b (blue),
-// g (green) or r (red); `small` for box 3.
-void paintBoxFrame(QPainter& p, const QRectF& r, QChar colour, bool small);
-
-// The frame colours by their letters; black for any other letter.
-QColor frameColour(QChar colour);
+// The frame of an answer box in its state's colour, black inside; `small`
+// for the power box.
+void paintBoxFrame(QPainter& p, const QRectF& r, calculator::AnswerState state, bool small);
 
 } // namespace mole

@@ -16,33 +16,38 @@ std::size_t MoleData::index(int s) {
     return static_cast<std::size_t>(s - 1);
 }
 
-MoleData MoleData::load(const QString& basePath) {
-    MoleData data;
-    DataFile masses(basePath, paths::molarMasses());
-    for (float& mass : data.masses_) {
-        const double v = masses.real();
+void MoleData::readMolarMasses(DataFile f) {
+    for (float& mass : masses_) {
+        const double v = f.real();
         if (!(v > 0))
-            masses.fail(QStringLiteral("分子量は正の数でなければなりません（%1 があります）")
-                            .arg(QString::number(v)));
+            f.fail(QStringLiteral("分子量は正の数でなければなりません（%1 があります）")
+                       .arg(QString::number(v)));
         if (v > maxMolarMass)
-            masses.fail(QStringLiteral("分子量 %1 は大きすぎます（%2 以下）")
-                            .arg(QString::number(v), QString::number(maxMolarMass)));
+            f.fail(QStringLiteral("分子量 %1 は大きすぎます（%2 以下）")
+                       .arg(QString::number(v), QString::number(maxMolarMass)));
         mass = static_cast<float>(v);
     }
-    DataFile texts(basePath, paths::questionTexts());
-    for (QString& text : data.texts_) {
-        text = chemistry::withSubscripts(texts.line().trimmed());
+}
+
+void MoleData::readQuestionTexts(DataFile f) {
+    for (QString& text : texts_) {
+        text = chemistry::withSubscripts(f.line().trimmed());
         if (text.isEmpty())
-            texts.fail(QStringLiteral("問題文が空です"));
+            f.fail(QStringLiteral("問題文が空です"));
     }
+}
+
+MoleData MoleData::load(const QString& basePath) {
+    MoleData data;
+    data.readMolarMasses(DataFile(basePath, paths::molarMasses()));
+    data.readQuestionTexts(DataFile(basePath, paths::questionTexts()));
     return data;
 }
 
-MoleData MoleData::fromValues(const std::array<float, substanceCount>& masses,
-                              const std::array<QString, substanceCount>& texts) {
+MoleData MoleData::fromTexts(const QString& molarMasses, const QString& questionTexts) {
     MoleData data;
-    data.masses_ = masses;
-    data.texts_ = texts;
+    data.readMolarMasses(DataFile::fromText(paths::molarMasses(), molarMasses));
+    data.readQuestionTexts(DataFile::fromText(paths::questionTexts(), questionTexts));
     return data;
 }
 

@@ -4,6 +4,10 @@
 
 #include <array>
 
+namespace util {
+class DataFile;
+} // namespace util
+
 namespace mole {
 
 // What the mole screen reads when it loads: the molar masses of its 20
@@ -20,9 +24,9 @@ public:
     // one is missing, short, holds a non-number or a molar mass that is zero,
     // negative or too large.
     static MoleData load(const QString& basePath);
-    // The same from numbers already at hand (for tests and tools).
-    static MoleData fromValues(const std::array<float, substanceCount>& masses,
-                               const std::array<QString, substanceCount>& texts = {});
+    // The same from the two files' texts already decoded, read and checked
+    // as load reads them (for tests).
+    static MoleData fromTexts(const QString& molarMasses, const QString& questionTexts);
 
     // Substance s's molar mass, s in 1..20, single precision as the file is read.
     float molarMass(int s) const { return masses_.at(index(s)); }
@@ -31,6 +35,8 @@ public:
 
 private:
     static std::size_t index(int s);
+    void readMolarMasses(util::DataFile f);
+    void readQuestionTexts(util::DataFile f);
 
     std::array<float, substanceCount> masses_{};
     std::array<QString, substanceCount> texts_;

@@ -3,34 +3,29 @@
 #include "MoleArt.h"
 #include "MoleGeometry.h"
 #include "MolePaths.h"
-#include "calculator/CalculatorPanel.h"
-#include "practice/PracticeChrome.h"
+#include "chemistry/AtomicWeightStrip.h"
 #include "shell/Navigator.h"
 #include "shell/ProgramState.h"
 #include "util/Fonts.h"
 #include "util/MaterialPath.h"
-#include "util/widgets/Art.h"
 #include "util/widgets/ImageBox.h"
-#include "util/widgets/PictureButton.h"
 #include "util/widgets/TextLabel.h"
 
 namespace mole {
 
+using calculator::AnswerBox;
 using calculator::frameLetter;
 using calculator::spokenContent;
 using calculator::spokenState;
 using practice::Outcome;
 using shell::Navigator;
 using shell::ProgramState;
+using shell::ScreenId;
 using util::kMincho;
 using util::materialPath;
 using util::uiFont;
-using widgets::FaceColors;
 using widgets::ImageBox;
-using widgets::PictureButton;
 using widgets::TextLabel;
-
-namespace geometry = moleGeometry;
 
 namespace {
 
@@ -40,7 +35,19 @@ const char16_t* const boxNames[] = {u"",        u"A. モル数", u"B. 分子数"
 
 } // namespace
 
-MoleForm::MoleForm(Navigator& navigator) : CalculatorScreen(navigator, practice::moleScreen()) {
+const practice::PracticeScreenInfo& MoleForm::screenInfo() {
+    static const practice::PracticeScreenInfo info = calculator::practiceScreenInfo({
+        .id = ScreenId::Mole,
+        .formName = QStringLiteral("モル"),
+        .caption = QStringLiteral("モル量の計算"),
+        .bannerBox = geometry::bannerBox,
+        .bannerText = geometry::bannerText,
+        .howTo = ScreenId::MoleHowTo,
+    });
+    return info;
+}
+
+MoleForm::MoleForm(Navigator& navigator) : CalculatorScreen(navigator, screenInfo()) {
     buildQuestion();
     buildBoxes();
 }
@@ -48,9 +55,8 @@ MoleForm::MoleForm(Navigator& navigator) : CalculatorScreen(navigator, practice:
 MoleForm::~MoleForm() = default;
 
 void MoleForm::buildQuestion() {
-    auto* weights = new ImageBox(this, geometry::weightStrip,
-                                 QStringLiteral("原子量 H=1 C=12 N=14 O=16 F=19 S=32 Cl=35.5"));
-    weights->setArt(paintWeightStrip);
+    auto* weights = new ImageBox(this, geometry::weightStrip, chemistry::atomicWeightsText());
+    weights->setArt(chemistry::paintAtomicWeights);
     strip_ = new ImageBox(this, geometry::questionStrip, QStringLiteral("問題"));
     // Over the gap the strip leaves between 第 and 問.
     number_ =
@@ -67,12 +73,12 @@ void MoleForm::buildBoxes() {
         const QString name = QString::fromUtf16(boxNames[b]);
         box.frame = new ImageBox(this, geometry::frame(b), name);
         box.frame->setClickable(true);
-        connect(box.frame, &ImageBox::clicked, this, [this, b] { boxClicked(b); });
+        connect(box.frame, &ImageBox::clicked, this, [this, b] { onSelect(b); });
         const qreal size = b == powerBox ? 20.25 : 21.75;
         box.text = new TextLabel(
             this, geometry::text(b),
             {uiFont(kMincho, size, true), Qt::white, Qt::black, false, Qt::AlignCenter}, name);
-        connect(box.text, &TextLabel::clicked, this, [this, b] { boxClicked(b); });
+        connect(box.text, &TextLabel::clicked, this, [this, b] { onSelect(b); });
     }
 }
 
@@ -82,15 +88,15 @@ void MoleForm::start() {
                                             state.mole.substances, navigator().clock(),
                                             navigator().random());
     resetCalculator();
-    apply(rules_->startQuestion());
+    apply(rules_->start());
 }
 
-void MoleForm::boxClicked(int b) {
-    apply(rules_->selectBox(b));
+void MoleForm::onSelect(int b) {
+    apply(rules_->select(b));
 }
 
 calculator::TransferOutcome MoleForm::onEnterValue(const QString& entry) {
-    return rules_->transferAnswer(entry);
+    return rules_->enterValue(entry);
 }
 
 void MoleForm::onDeleteEntry() {
@@ -98,11 +104,11 @@ void MoleForm::onDeleteEntry() {
 }
 
 void MoleForm::onJudge() {
-    apply(rules_->judgeAnswers());
+    apply(rules_->judge());
 }
 
 void MoleForm::onNext() {
-    apply(rules_->nextQuestion());
+    apply(rules_->next());
 }
 
 void MoleForm::draw(const Outcome& outcome) {
@@ -125,15 +131,15 @@ void MoleForm::drawBox(int b) {
     Box& box = boxes_[static_cast<std::size_t>(b - 1)];
     const QString frame =
         materialPath(navigator().state().basePath,
-                     paths::frame(frameLetter(state.frame), geometry::frameSize(b)));
+                     paths::frame(frameLetter(state.state), geometry::frameSize(b)));
     if (box.frame->picturePath() != frame)
         box.frame->loadPicture(frame);
     box.text->setCaption(state.text);
     const QString spoken = QStringLiteral("%1: %2").arg(QString::fromUtf16(boxNames[b]),
-                                                        spokenContent(state.frame, state.text));
+                                                        spokenContent(state.state, state.text));
     for (QWidget* w : {static_cast<QWidget*>(box.frame), static_cast<QWidget*>(box.text)}) {
         w->setAccessibleName(spoken);
-        w->setAccessibleDescription(spokenState(state.frame));
+        w->setAccessibleDescription(spokenState(state.state));
     }
 }
 

@@ -24,6 +24,9 @@ public:
     explicit MoleForm(shell::Navigator& navigator);
     ~MoleForm() override;
 
+    // Names and places of what this screen shares with every practice screen.
+    static const practice::PracticeScreenInfo& screenInfo();
+
     const MolePractice& rules() const { return *rules_; }
 
 protected:
@@ -45,8 +48,8 @@ private:
     void buildQuestion();
     void buildBoxes();
 
-    // One handler per event.
-    void boxClicked(int b);
+    // A click on box b's frame or text.
+    void onSelect(int b);
     void drawBox(int b);
 
     widgets::ImageBox* strip_;          // Image5

@@ -45,7 +45,5 @@ struct PracticeScreenInfo {
 };
 
 const PracticeScreenInfo& coefficientScreen();
-const PracticeScreenInfo& moleScreen();
-const PracticeScreenInfo& reactionScreen();
 
 } // namespace practice

@@ -1,46 +1,34 @@
 #include "ReactionForm.h"
 
-#include "ChemicalText.h"
 #include "ReactionArt.h"
 #include "ReactionGeometry.h"
 #include "ReactionPaths.h"
-#include "calculator/CalculatorPanel.h"
+#include "chemistry/AtomicWeightStrip.h"
 #include "chemistry/ChemicalFormula.h"
 #include "shell/Navigator.h"
 #include "shell/ProgramState.h"
 #include "util/Fonts.h"
 #include "util/MaterialPath.h"
 #include "util/widgets/ImageBox.h"
-#include "util/widgets/PictureButton.h"
 #include "util/widgets/TextLabel.h"
 
 namespace reaction {
 
+using calculator::AnswerBox;
 using calculator::frameLetter;
 using calculator::spokenContent;
 using calculator::spokenState;
 using practice::Outcome;
 using shell::Navigator;
 using shell::ProgramState;
+using shell::ScreenId;
 using util::kMincho;
 using util::materialPath;
 using util::uiFont;
 using widgets::ImageBox;
-using widgets::PictureButton;
-using widgets::Place;
 using widgets::TextLabel;
 
-namespace geometry = reactionGeometry;
-
 namespace {
-constexpr Place atomicWeightsPlace{.name = "Image2", .rect = geometry::atomicWeights};
-constexpr Place headingPlace{.name = "Image5", .rect = geometry::heading};
-constexpr Place numberPlace{.name = "Label3", .rect = geometry::questionNumber};
-constexpr Place equationPlace{.name = "Image10", .rect = geometry::equation};
-constexpr Place tablePlace{.name = "Image4", .rect = geometry::table};
-constexpr Place namePlace{.name = "Image11", .rect = {}};
-constexpr Place framePlace{.name = "Image9", .rect = {}};
-constexpr Place labelPlace{.name = "Label2", .rect = {}};
 
 QString rowWord(int row) {
     static const char16_t* const words[] = {u"モル数", u"体積", u"重さ"};
@@ -50,13 +38,24 @@ QString rowWord(int row) {
 // What a cell is called before a question names its substance.
 QString cellRole(int c) {
     return QStringLiteral("%1 (%2 列目)")
-        .arg(rowWord(reactionGeometry::rowOf(c)))
-        .arg(reactionGeometry::columnOf(c));
+        .arg(rowWord(ReactionPractice::rowOf(c)))
+        .arg(ReactionPractice::columnOf(c));
 }
 } // namespace
 
-ReactionForm::ReactionForm(Navigator& navigator)
-    : CalculatorScreen(navigator, practice::reactionScreen()) {
+const practice::PracticeScreenInfo& ReactionForm::screenInfo() {
+    static const practice::PracticeScreenInfo info = calculator::practiceScreenInfo({
+        .id = ScreenId::Reaction,
+        .formName = QStringLiteral("反応量"),
+        .caption = QStringLiteral("化学反応の量"),
+        .bannerBox = geometry::bannerBox,
+        .bannerText = geometry::bannerText,
+        .howTo = ScreenId::ReactionHowTo,
+    });
+    return info;
+}
+
+ReactionForm::ReactionForm(Navigator& navigator) : CalculatorScreen(navigator, screenInfo()) {
     buildPictures();
     buildTable();
 }
@@ -64,40 +63,38 @@ ReactionForm::ReactionForm(Navigator& navigator)
 ReactionForm::~ReactionForm() = default;
 
 void ReactionForm::buildPictures() {
-    auto* weights = new ImageBox(this, atomicWeightsPlace, atomicWeightsText());
-    weights->setArt(drawnOnce(QStringLiteral("atomic weights"), paintAtomicWeights));
-    auto* heading = new ImageBox(this, headingPlace, headingText());
+    auto* weights = new ImageBox(this, geometry::atomicWeights, chemistry::atomicWeightsText());
+    weights->setArt(drawnOnce(QStringLiteral("atomic weights"), chemistry::paintAtomicWeights));
+    auto* heading = new ImageBox(this, geometry::heading, headingText());
     heading->setArt(drawnOnce(QStringLiteral("heading"), paintQuestionHeading));
     questionNumber_ =
-        new TextLabel(this, numberPlace,
+        new TextLabel(this, geometry::questionNumber,
                       {uiFont(kMincho, 14.25, true), Qt::white, Qt::black, false, Qt::AlignCenter},
                       QStringLiteral("問題番号"));
-    equation_ = new ImageBox(this, equationPlace, QStringLiteral("反応式"));
+    equation_ = new ImageBox(this, geometry::equation, QStringLiteral("反応式"));
 }
 
 void ReactionForm::buildTable() {
-    table_ = new ImageBox(this, tablePlace, QStringLiteral("物質の量の表"));
+    table_ = new ImageBox(this, geometry::table, QStringLiteral("物質の量の表"));
     for (int i = 1; i <= ReactionPractice::columnCount; ++i) {
-        auto* name = new ImageBox(this, namePlace.member(i, geometry::namePlace(i)));
+        auto* name = new ImageBox(this, geometry::name(i));
         name->hide();
         names_[static_cast<std::size_t>(i - 1)] = name;
     }
     for (int c = 1; c <= ReactionPractice::cellCount; ++c) {
-        auto* frame =
-            new ImageBox(this, framePlace.member(c, geometry::framePlace(c)), cellRole(c));
+        auto* frame = new ImageBox(this, geometry::frame(c), cellRole(c));
         frame->setClickable(true);
         frame->hide();
-        connect(frame, &ImageBox::clicked, this, [this, c] { cellClicked(c); });
+        connect(frame, &ImageBox::clicked, this, [this, c] { onSelect(c); });
         frames_[static_cast<std::size_t>(c - 1)] = frame;
     }
     // The labels lie over their frames; a click on either chooses the cell.
     const TextLabel::Look look{uiFont(kMincho, 21.75, true), Qt::white, Qt::black, false,
                                Qt::AlignCenter};
     for (int c = 1; c <= ReactionPractice::cellCount; ++c) {
-        auto* label =
-            new TextLabel(this, labelPlace.member(c, geometry::labelPlace(c)), look, cellRole(c));
+        auto* label = new TextLabel(this, geometry::label(c), look, cellRole(c));
         label->hide();
-        connect(label, &TextLabel::clicked, this, [this, c] { cellClicked(c); });
+        connect(label, &TextLabel::clicked, this, [this, c] { onSelect(c); });
         labels_[static_cast<std::size_t>(c - 1)] = label;
     }
 }
@@ -108,23 +105,23 @@ void ReactionForm::start() {
                                                 state.reaction.questions, state.reaction.reactions,
                                                 navigator().clock(), navigator().random());
     resetCalculator();
-    apply(rules_->drawQuestion());
+    apply(rules_->start());
 }
 
-void ReactionForm::cellClicked(int c) {
-    apply(rules_->selectCell(c));
+void ReactionForm::onSelect(int c) {
+    apply(rules_->select(c));
 }
 
 calculator::TransferOutcome ReactionForm::onEnterValue(const QString& entry) {
-    return rules_->transferAnswer(entry);
+    return rules_->enterValue(entry);
 }
 
 void ReactionForm::onDeleteEntry() {
-    apply(rules_->deleteValue());
+    apply(rules_->deleteEntry());
 }
 
 void ReactionForm::onJudge() {
-    apply(rules_->judgeTable());
+    apply(rules_->judge());
 }
 
 void ReactionForm::onNext() {
@@ -137,13 +134,13 @@ QString ReactionForm::material(const QString& relativePath) {
 
 void ReactionForm::draw(const Outcome& outcome) {
     if (outcome.newQuestion)
-        drawQuestion();
+        showQuestion();
     for (int c = 1; c <= ReactionPractice::cellCount; ++c)
         if (rules_->cellUsed(c))
             drawCell(c);
 }
 
-void ReactionForm::drawQuestion() {
+void ReactionForm::showQuestion() {
     const ReactionPractice& p = *rules_;
     const ReactionData& data = p.data();
     const ReactionEntry& entry = p.currentEntry();
@@ -173,24 +170,24 @@ void ReactionForm::drawQuestion() {
 }
 
 void ReactionForm::drawCell(int c) {
-    const ReactionCell& cell = rules_->cell(c);
+    const AnswerBox& cell = rules_->cell(c);
     ImageBox* frame = frames_[static_cast<std::size_t>(c - 1)];
     TextLabel* label = labels_[static_cast<std::size_t>(c - 1)];
     // A frame is decoded only when it changes; most actions touch one cell.
-    const QString picture = material(paths::framePicture(frameLetter(cell.frame)));
+    const QString picture = material(paths::framePicture(frameLetter(cell.state)));
     if (frame->picturePath() != picture)
         frame->loadPicture(picture);
-    label->setCaption(cell.entry);
+    label->setCaption(cell.text);
 
     const ReactionEntry& entry = rules_->currentEntry();
-    const int s = entry.substanceNo[static_cast<std::size_t>(geometry::columnOf(c))];
+    const int s = entry.substanceNo[static_cast<std::size_t>(ReactionPractice::columnOf(c))];
     const QString spoken = QStringLiteral("%1 (%2): %3")
-                               .arg(rowWord(geometry::rowOf(c)),
+                               .arg(rowWord(ReactionPractice::rowOf(c)),
                                     chemistry::withSubscripts(rules_->data().substance(s).formula),
-                                    spokenContent(cell.frame, cell.entry));
+                                    spokenContent(cell.state, cell.text));
     for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(label)}) {
         w->setAccessibleName(spoken);
-        w->setAccessibleDescription(spokenState(cell.frame));
+        w->setAccessibleDescription(spokenState(cell.state));
     }
 }
 

@@ -23,6 +23,9 @@ public:
     explicit ReactionForm(shell::Navigator& navigator);
     ~ReactionForm() override;
 
+    // Names and places of what this screen shares with every practice screen.
+    static const practice::PracticeScreenInfo& screenInfo();
+
     const ReactionPractice& rules() const { return *rules_; }
 
 protected:
@@ -39,10 +42,11 @@ private:
     void buildPictures();
     void buildTable();
 
-    // One handler per event.
-    void cellClicked(int c);
+    // A click on cell c's frame or text.
+    void onSelect(int c);
 
-    void drawQuestion();
+    // The new question's number, equation, table, substances and cells.
+    void showQuestion();
     void drawCell(int c);
     QString material(const QString& relativePath);
 

@@ -79,4 +79,14 @@ TEST(GivenBoxes, KindsGiveTheirBoxes) {
                 << "kind " << kind << " box " << b;
 }
 
+// 0 mol would make every answer 0.0, so the smallest draw poses 0.1 mol.
+TEST(AmountDraw, HundredthsOfTheDrawWithZeroTakenAsOne) {
+    const struct {
+        double x;
+        int n;
+    } cases[] = {{0, 1}, {0.0099, 1}, {0.015, 1}, {0.025, 2}, {0.505, 50}, {0.9999, 99}, {1, 99}};
+    for (const auto& c : cases)
+        EXPECT_EQ(mole::amountDraw(c.x), c.n) << c.x;
+}
+
 } // namespace

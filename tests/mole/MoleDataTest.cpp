@@ -1,54 +1,20 @@
 // Reading the mole screen's data, and what bad data leads to.
 #include "mole/MoleData.h"
 
-#include "support/ScreenFixture.h"
+#include "MoleTestSupport.h"
 #include "support/ShownPath.h"
-#include "util/MaterialPath.h"
-
-#include <QDir>
-#include <QFile>
-#include <QStringEncoder>
-#include <QTemporaryDir>
+#include "util/DataError.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
 using mole::MoleData;
-using shell::ScreenId;
 using util::DataError;
-using util::materialPath;
 
 namespace {
 
-const QString massesFile = QStringLiteral("\\モル\\分子量.dat");
-const QString textsFile = QStringLiteral("\\モル\\問題\\問題文.dat");
-
-// A material folder of the mole screen's two data files, for tests to spoil.
-class MoleMaterial {
-public:
-    MoleMaterial() {
-        QDir(dir_.path()).mkpath(QStringLiteral("モル/問題"));
-        QString masses;
-        QString texts;
-        for (int s = 1; s <= 20; ++s) {
-            masses += QStringLiteral("%1\n").arg(10 + s);
-            texts += QStringLiteral("物質%1 (C%1H2) について空欄の値を求めよ\n").arg(s);
-        }
-        write(massesFile, masses);
-        write(textsFile, texts);
-    }
-    QString base() const { return dir_.path(); }
-    void write(const QString& file, QString text) {
-        QFile f(materialPath(dir_.path(), file));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(QStringEncoder("CP932").encode(text.replace(u'\n', QStringLiteral("\r\n"))));
-    }
-    void remove(const QString& file) { QFile::remove(materialPath(dir_.path(), file)); }
-
-private:
-    QTemporaryDir dir_;
-};
+using namespace moleTest;
 
 TEST(MoleData, ReadsMassesAndStripTexts) {
     MoleMaterial m;
@@ -112,20 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
                             QStringLiteral("\n") + QStringLiteral("x\n").repeated(19), 1}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
-// The screen does not open on bad data: the learner reads which file is at
-// fault and is back at the menu.
-class MoleScreenBadData : public ScreenFixture {};
-
-TEST_F(MoleScreenBadData, BackAtTheMenuWithTheMessage) {
-    MoleMaterial m;
-    m.write(massesFile, nineteen);
-    state.basePath = m.base();
-    navigator.show(ScreenId::Mole);
-    settle();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(testSupport::shownPath(massesFile)));
-    EXPECT_FALSE(navigator.isLoaded(ScreenId::Mole));
-    EXPECT_TRUE(navigator.isLoaded(ScreenId::Menu));
+// The texts of the files go through the same reading and checks.
+TEST(MoleData, TextsAreReadAndCheckedAsTheFilesAre) {
+    const QString texts = QStringLiteral("水素 (H2) について空欄の値を求めよ\n").repeated(20);
+    const MoleData data = MoleData::fromTexts(QStringLiteral("2\n").repeated(20), texts);
+    EXPECT_EQ(data.molarMass(20), 2.0f);
+    EXPECT_EQ(data.questionText(1), QStringLiteral("水素 (H₂) について空欄の値を求めよ"));
+    try {
+        MoleData::fromTexts(nineteen + QStringLiteral("0\n"), texts);
+        FAIL() << "read";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.file(), massesFile);
+        EXPECT_EQ(e.line(), 20);
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // the calculator's keys and 解答転送.
 #include "mole/MoleForm.h"
 
+#include "MoleTestSupport.h"
 #include "support/ScreenFixture.h"
+#include "support/ShownPath.h"
 #include "util/MaterialPath.h"
 #include "util/widgets/ImageBox.h"
 #include "util/widgets/TextLabel.h"
@@ -86,7 +88,7 @@ TEST_F(MoleFormTest, QuestionStripAndGivenBoxes) {
     EXPECT_TRUE(spoken.endsWith(QStringLiteral(") について空欄の値を求めよ")))
         << spoken.toStdString();
     for (int b = 1; b <= 5; ++b) {
-        const bool given = rules.box(b).given;
+        const bool given = rules.box(b).given();
         const char* size = b == 3 ? "2" : "1";
         EXPECT_EQ(frame(b), framePicture((std::string(given ? "y" : "w") + size).c_str())) << b;
         EXPECT_EQ(text(b).isEmpty(), !given) << b;
@@ -108,7 +110,7 @@ TEST_F(MoleFormTest, OneQuestionSolvedWithTheCalculator) {
     int open = 0;
     int last = 0;
     for (int b = 1; b <= 5; ++b) {
-        if (rules.box(b).given)
+        if (rules.box(b).given())
             continue;
         ++open;
         last = b;
@@ -135,7 +137,7 @@ TEST_F(MoleFormTest, OneQuestionSolvedWithTheCalculator) {
 
     click(QStringLiteral("Command5"));
     for (int b = 1; b <= 5; ++b) {
-        if (!rules.box(b).given) {
+        if (!rules.box(b).given()) {
             EXPECT_EQ(frame(b), framePicture(b == 3 ? "g2" : "g1")) << b;
         }
     }
@@ -148,13 +150,13 @@ TEST_F(MoleFormTest, OneQuestionSolvedWithTheCalculator) {
     EXPECT_EQ(get<TextLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("2"));
     EXPECT_EQ(get<TextLabel>(QStringLiteral("Label6"))->text(), QString::number(10 * open));
     for (int b = 1; b <= 5; ++b)
-        EXPECT_EQ(text(b).isEmpty(), !rules.box(b).given) << b;
+        EXPECT_EQ(text(b).isEmpty(), !rules.box(b).given()) << b;
 }
 
 TEST_F(MoleFormTest, PowerBoxIsReadWithItsRow) {
     MoleForm* form = open();
     ASSERT_TRUE(form);
-    if (form->rules().box(3).given) {
+    if (form->rules().box(3).given()) {
         EXPECT_EQ(get(QStringLiteral("Image9_3"))->accessibleName(),
                   QStringLiteral("B. 分子数 指数: ") + text(3));
         return;
@@ -180,6 +182,22 @@ TEST_F(MoleFormTest, HistoryOutlivesTheVisit) {
     EXPECT_NE(again->rules().questionIndex(), first);
     EXPECT_TRUE(state.mole.questions.inUse(first));
     EXPECT_EQ(get<TextLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("1"));
+}
+
+// The screen does not open on bad data: the learner reads which file is at
+// fault and is back at the menu.
+class MoleScreenBadData : public ScreenFixture {};
+
+TEST_F(MoleScreenBadData, BackAtTheMenuWithTheMessage) {
+    moleTest::MoleMaterial m;
+    m.write(moleTest::massesFile, QStringLiteral("44\n").repeated(19));
+    state.basePath = m.base();
+    navigator.show(ScreenId::Mole);
+    settle();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(testSupport::shownPath(moleTest::massesFile)));
+    EXPECT_FALSE(navigator.isLoaded(ScreenId::Mole));
+    EXPECT_TRUE(navigator.isLoaded(ScreenId::Menu));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-using calculator::AnswerFrame;
 using mole::MolePractice;
 using practice::Outcome;
 using testSupport::ScriptedRandom;
@@ -26,18 +25,18 @@ protected:
         random.script({questionValue(q), amountValue(n)});
         practice = std::make_unique<MolePractice>(smallData(), memories.questions,
                                                   memories.substances, clock, random);
-        practice->startQuestion();
+        practice->start();
     }
     // Selects box b and transfers the entry into it.
     calculator::TransferOutcome enter(int b, const char* entry) {
-        practice->selectBox(b);
-        return practice->transferAnswer(QString::fromLatin1(entry));
+        practice->select(b);
+        return practice->enterValue(QString::fromLatin1(entry));
     }
     // Each box's frame as a letter: w y b g r.
     std::string frames() const {
         std::string out;
         for (int b = 1; b <= mole::boxCount; ++b)
-            out += "wybgr"[static_cast<int>(practice->box(b).frame)];
+            out += "wybgr"[static_cast<int>(practice->box(b).state)];
         return out;
     }
     std::string texts() const {
@@ -66,12 +65,12 @@ TEST_F(MolePracticeTest, KindTwoShowsTheNumberOfMoleculesGiven) {
 TEST_F(MolePracticeTest, ChoosingBoxes) {
     pose(question(1, 1), 5);
     EXPECT_EQ(frames(), "ywwww");
-    practice->selectBox(1); // given: cannot be chosen
+    practice->select(1); // given: cannot be chosen
     EXPECT_EQ(practice->selectedBox(), 0);
     enter(2, "3");
     EXPECT_EQ(frames(), "ybwww");
     // The box chosen before turns white again and keeps its text.
-    practice->selectBox(4);
+    practice->select(4);
     EXPECT_EQ(frames(), "ywwbw");
     EXPECT_EQ(texts(), "0.5|3.0|||");
     EXPECT_EQ(practice->selectedBox(), 4);
@@ -79,7 +78,7 @@ TEST_F(MolePracticeTest, ChoosingBoxes) {
 
 TEST_F(MolePracticeTest, TransferAndDeleteNeedAChosenBox) {
     pose(question(1, 1), 5);
-    const calculator::TransferOutcome t = practice->transferAnswer(QStringLiteral("3"));
+    const calculator::TransferOutcome t = practice->enterValue(QStringLiteral("3"));
     EXPECT_EQ(t.outcome.banner, chooseBoxFirst);
     EXPECT_FALSE(t.resetCalculator);
     EXPECT_EQ(practice->deleteEntry().banner, chooseBoxFirst);
@@ -98,7 +97,7 @@ TEST_F(MolePracticeTest, TransferFillsTheChosenBoxAndResetsTheCalculator) {
 TEST_F(MolePracticeTest, TooLongTransferLeavesTheBoxAsItWas) {
     pose(question(1, 1), 5);
     enter(4, "22");
-    const calculator::TransferOutcome t = practice->transferAnswer(QStringLiteral("112"));
+    const calculator::TransferOutcome t = practice->enterValue(QStringLiteral("112"));
     EXPECT_EQ(t.outcome.banner, tooManyDigits);
     EXPECT_TRUE(t.resetCalculator);
     EXPECT_EQ(texts(), "0.5|||22.0|");
@@ -112,7 +111,7 @@ TEST_F(MolePracticeTest, LongerAnswerOfTheSecondRouteCanBeEntered) {
     pose(question(2, 1), 18); // 55 g/mol, 1.8 mol; the mass is 99.0 or 100.8
     EXPECT_TRUE(enter(5, "100.8333").outcome.banner.isEmpty());
     EXPECT_EQ(practice->box(5).text, "100.8");
-    const Outcome judged = practice->judgeAnswers();
+    const Outcome judged = practice->judge();
     EXPECT_EQ(judged.newlyCorrect, 1);
     EXPECT_EQ(frames(), "ywwwg");
 }
@@ -129,7 +128,7 @@ TEST_F(MolePracticeTest, JudgingUntilEveryBoxIsRight) {
     pose(question(1, 1), 5); // 0.5 mol given: 3.0 × 10^23, 11.2 L, 22.0 g
     enter(2, "3");
     enter(4, "22"); // wrong
-    Outcome judged = practice->judgeAnswers();
+    Outcome judged = practice->judge();
     EXPECT_TRUE(judged.showMark);
     EXPECT_EQ(judged.newlyCorrect, 1);
     EXPECT_FALSE(judged.complete);
@@ -138,26 +137,26 @@ TEST_F(MolePracticeTest, JudgingUntilEveryBoxIsRight) {
     EXPECT_EQ(texts(), "0.5|3.0||22.0|"); // the wrong answer stays to be replaced
 
     // A green box is locked.
-    practice->selectBox(2);
+    practice->select(2);
     EXPECT_EQ(practice->selectedBox(), 0);
 
     enter(4, "11.2");
     enter(3, "23");
     enter(5, "22");
-    judged = practice->judgeAnswers();
+    judged = practice->judge();
     EXPECT_EQ(judged.newlyCorrect, 3);
     EXPECT_TRUE(judged.complete);
     EXPECT_EQ(frames(), "ygggg");
 
     // Finished: transfer, delete and judge do nothing until 次.
-    practice->selectBox(3);
-    EXPECT_EQ(practice->transferAnswer(QStringLiteral("24")).resetCalculator, false);
+    practice->select(3);
+    EXPECT_EQ(practice->enterValue(QStringLiteral("24")).resetCalculator, false);
     EXPECT_EQ(practice->deleteEntry().banner, QString());
-    EXPECT_EQ(practice->judgeAnswers().newlyCorrect, 0);
+    EXPECT_EQ(practice->judge().newlyCorrect, 0);
     EXPECT_EQ(texts(), "0.5|3.0|23|11.2|22.0");
 
     random.script({questionValue(question(3, 3)), amountValue(10)});
-    const Outcome next = practice->nextQuestion();
+    const Outcome next = practice->next();
     EXPECT_TRUE(next.newQuestion);
     EXPECT_FALSE(next.complete);
     EXPECT_EQ(practice->questionNumber(), 2);
@@ -167,8 +166,8 @@ TEST_F(MolePracticeTest, JudgingUntilEveryBoxIsRight) {
 
 TEST_F(MolePracticeTest, JudgingEmptyBoxesShowsNoMark) {
     pose(question(1, 1), 5);
-    practice->selectBox(2);
-    const Outcome judged = practice->judgeAnswers();
+    practice->select(2);
+    const Outcome judged = practice->judge();
     EXPECT_FALSE(judged.showMark);
     EXPECT_FALSE(judged.complete);
     EXPECT_EQ(frames(), "ywwww");
@@ -189,15 +188,15 @@ TEST_F(MolePracticeTest, EitherRouteIsAccepted) {
     for (const auto& c : cases) {
         pose(question(1, 2), 17);
         enter(c.box, c.entry);
-        practice->judgeAnswers();
-        EXPECT_EQ(practice->box(c.box).correct, c.right) << c.entry;
+        practice->judge();
+        EXPECT_EQ(practice->box(c.box).correct(), c.right) << c.entry;
         memories = Memories();
     }
 }
 
 TEST_F(MolePracticeTest, NextDoesNothingBeforeTheQuestionIsDone) {
     pose(question(1, 1), 5);
-    EXPECT_FALSE(practice->nextQuestion().newQuestion);
+    EXPECT_FALSE(practice->next().newQuestion);
     EXPECT_EQ(practice->questionNumber(), 1);
 }
 
@@ -209,7 +208,7 @@ protected:
     // `wanted` first and `fallback` when it is blocked.
     int draw(int wanted, int fallback) {
         random.script({questionValue(wanted), questionValue(fallback), amountValue(5)});
-        practice->startQuestion();
+        practice->start();
         return practice->questionIndex();
     }
     void newVisit() {

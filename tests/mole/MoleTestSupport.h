@@ -4,10 +4,13 @@
 #include "mole/MolePractice.h"
 #include "support/ScriptedRandom.h"
 #include "util/Clock.h"
+#include "util/MaterialPath.h"
 #include "util/RecentMemory.h"
 
-#include <array>
-#include <vector>
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 
 // Helpers shared by the mole tests.
 namespace moleTest {
@@ -28,12 +31,41 @@ inline double amountValue(int n) {
 
 // Substance 1 weighs 44 g/mol and substance 2 55 g/mol; the rest 28.
 inline mole::MoleData smallData() {
-    std::array<float, mole::MoleData::substanceCount> masses{};
-    masses.fill(28);
-    masses[0] = 44;
-    masses[1] = 55;
-    return mole::MoleData::fromValues(masses);
+    const QString masses = QStringLiteral("44\n55\n") +
+                           QStringLiteral("28\n").repeated(mole::MoleData::substanceCount - 2);
+    const QString texts = QStringLiteral("物質 (X2) について空欄の値を求めよ\n")
+                              .repeated(mole::MoleData::substanceCount);
+    return mole::MoleData::fromTexts(masses, texts);
 }
+
+const QString massesFile = QStringLiteral("\\モル\\分子量.dat");
+const QString textsFile = QStringLiteral("\\モル\\問題\\問題文.dat");
+
+// A material folder of the mole screen's two data files, for tests to spoil.
+class MoleMaterial {
+public:
+    MoleMaterial() {
+        QDir(dir_.path()).mkpath(QStringLiteral("モル/問題"));
+        QString masses;
+        QString texts;
+        for (int s = 1; s <= 20; ++s) {
+            masses += QStringLiteral("%1\n").arg(10 + s);
+            texts += QStringLiteral("物質%1 (C%1H2) について空欄の値を求めよ\n").arg(s);
+        }
+        write(massesFile, masses);
+        write(textsFile, texts);
+    }
+    QString base() const { return dir_.path(); }
+    void write(const QString& file, QString text) {
+        QFile f(util::materialPath(dir_.path(), file));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(QStringEncoder("CP932").encode(text.replace(u'\n', QStringLiteral("\r\n"))));
+    }
+    void remove(const QString& file) { QFile::remove(util::materialPath(dir_.path(), file)); }
+
+private:
+    QTemporaryDir dir_;
+};
 
 // The program-wide memories as the program makes them, with their windows.
 struct Memories {

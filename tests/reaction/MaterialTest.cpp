@@ -1,9 +1,10 @@
 // The generated material of the reaction screen, read back as the program
 // reads it and checked with chemistry worked out here, apart from the
 // generator.
-#include "ReactionTestSupport.h"
+#include "GeneratedMaterial.h"
 #include "util/MaterialPath.h"
 
+#include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
 
@@ -11,9 +12,7 @@
 #include <map>
 #include <numeric>
 
-using reaction::maxSubstances;
-using reaction::molarMassCount;
-using reaction::reactionCount;
+using reaction::ReactionData;
 using util::materialPath;
 
 namespace {
@@ -73,7 +72,7 @@ Atoms total(const Terms& terms) {
 }
 
 TEST(ReactionMaterialTest, EverySubstanceIsAGasOfTheStripsElementsWithItsMolarMass) {
-    for (int s = 1; s <= molarMassCount; ++s) {
+    for (int s = 1; s <= ReactionData::substanceCount; ++s) {
         const QString& formula = material().substance(s).formula;
         EXPECT_TRUE(boilingPoints.count(formula) && boilingPoints.at(formula) < 0)
             << formula.toStdString() << " is not known as a gas at 0 °C";
@@ -88,7 +87,7 @@ TEST(ReactionMaterialTest, EverySubstanceIsAGasOfTheStripsElementsWithItsMolarMa
 }
 
 TEST(ReactionMaterialTest, EveryReactionIsBalancedInLowestTermsAndMatchesItsEquation) {
-    for (int r = 1; r <= reactionCount; ++r) {
+    for (int r = 1; r <= ReactionData::reactionCount; ++r) {
         const auto& entry = material().reaction(r);
         const QString& equation = material().equation(r);
         const auto [left, right] = sidesOf(equation);
@@ -98,13 +97,13 @@ TEST(ReactionMaterialTest, EveryReactionIsBalancedInLowestTermsAndMatchesItsEqua
         Terms written = left;
         written.insert(written.end(), right.begin(), right.end());
         ASSERT_EQ(entry.substanceCount, static_cast<int>(written.size())) << r;
-        ASSERT_LE(entry.substanceCount, maxSubstances) << r;
+        ASSERT_LE(entry.substanceCount, ReactionData::maxSubstances) << r;
         int divisor = 0;
         for (int k = 1; k <= entry.substanceCount; ++k) {
             const auto& [c, formula] = written[static_cast<std::size_t>(k - 1)];
             EXPECT_EQ(entry.coefficient[static_cast<std::size_t>(k)], c) << r;
             const int s = entry.substanceNo[static_cast<std::size_t>(k)];
-            ASSERT_TRUE(s >= 1 && s <= molarMassCount) << r;
+            ASSERT_TRUE(s >= 1 && s <= ReactionData::substanceCount) << r;
             EXPECT_EQ(material().substance(s).formula, formula) << r;
             divisor = std::gcd(divisor, c);
         }
@@ -116,17 +115,32 @@ TEST(ReactionMaterialTest, PicturesHaveTheirSizes) {
     const auto sizeOf = [](const QString& path) {
         return QImageReader(materialPath(materialDir(), path)).size();
     };
-    for (int r = 1; r <= reactionCount; ++r)
+    for (int r = 1; r <= ReactionData::reactionCount; ++r)
         EXPECT_EQ(sizeOf(QStringLiteral("\\反応量\\反応式\\s(%1).gif").arg(r)), QSize(479, 35))
             << r;
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(sizeOf(QStringLiteral("\\反応量\\表\\h(%1).gif").arg(n)), QSize(542, 259)) << n;
-    for (int s = 1; s <= molarMassCount; ++s)
+    for (int s = 1; s <= ReactionData::substanceCount; ++s)
         EXPECT_EQ(sizeOf(QStringLiteral("\\反応量\\物質\\b(%1).gif").arg(s)), QSize(113, 43)) << s;
     for (const char* f : {"w", "y", "b", "g", "r"})
         EXPECT_EQ(sizeOf(QStringLiteral("\\反応量\\枠\\%1.gif").arg(QLatin1String(f))),
                   QSize(111, 71))
             << f;
+}
+
+// A cell's frame borders in the colour of the mole screen's box frame of the
+// same state: both screens take one table of frame colours.
+TEST(ReactionMaterialTest, FramesBorderInTheColoursOfTheMoleFrames) {
+    for (const char* state : {"w", "y", "b", "g", "r"}) {
+        const QImage cell(
+            materialPath(materialDir(), QStringLiteral("\\反応量\\枠\\%1.gif").arg(state)));
+        const QImage box(
+            materialPath(materialDir(), QStringLiteral("\\モル\\枠\\%1%2.gif").arg(state).arg(1)));
+        ASSERT_FALSE(cell.isNull()) << state;
+        ASSERT_FALSE(box.isNull()) << state;
+        // The border runs 3 to 5 pixels in from the picture's edge.
+        EXPECT_EQ(cell.pixel(4, cell.height() / 2) & 0xffffff, box.pixel(0, 0) & 0xffffff) << state;
+    }
 }
 
 } // namespace

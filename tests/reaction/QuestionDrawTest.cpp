@@ -34,7 +34,7 @@ TEST_F(ReactionDrawTest, NoQuestionWithinTwentyNoReactionWithinElevenAcrossVisit
         ReactionPractice practice(fixtureData(), questions, reactions, clock, random);
         for (int i = 1; i <= 60; ++i) {
             clock.advance(7.3);
-            practice.drawQuestion();
+            practice.start();
             EXPECT_EQ(practice.questionNumber(), i) << "visit " << visit;
             drawn.push_back({practice.questionIndex(), practice.currentReaction()});
         }
@@ -52,7 +52,7 @@ TEST_F(ReactionDrawTest, AnEmptyHistoryTakesTheFirstDraw) {
     ScriptedRandom random;
     random.script({questionValue(39), 0, 0});
     ReactionPractice practice(fixtureData(), questions, reactions, clock, random);
-    practice.drawQuestion();
+    practice.start();
     EXPECT_EQ(practice.questionIndex(), 39);
     EXPECT_EQ(practice.currentReaction(), 13);
 }
@@ -61,18 +61,18 @@ TEST_F(ReactionDrawTest, ABlockedDrawIsRepeatedAndTheRedrawAlwaysEnds) {
     ScriptedRandom random;
     ReactionPractice practice(fixtureData(), questions, reactions, clock, random);
     random.script({questionValue(2), 0, 0});
-    practice.drawQuestion();
+    practice.start();
     ASSERT_EQ(practice.questionIndex(), 2);
 
     // Question 3 shares reaction 1 with question 2: blocked, drawn again.
     random.script({questionValue(3), questionValue(8), 0, 0});
-    practice.drawQuestion();
+    practice.start();
     EXPECT_EQ(practice.questionIndex(), 8);
     EXPECT_EQ(practice.questionNumber(), 2) << "a rejected draw does not count";
 
     // A source stuck on a blocked question must not hang the screen.
     random.script({questionValue(7)});
-    practice.drawQuestion();
+    practice.start();
     EXPECT_FALSE(practice.currentReaction() == 1 || practice.currentReaction() == 3);
     EXPECT_NE(practice.questionIndex(), 8);
 }

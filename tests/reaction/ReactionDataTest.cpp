@@ -1,21 +1,15 @@
 // Reading the reaction screen's data files, and what bad data leads to.
-#include "ReactionTestSupport.h"
-#include "support/MaterialCopy.h"
-#include "support/ScreenFixture.h"
-#include "support/ShownPath.h"
-#include "util/MaterialPath.h"
+#include "reaction/ReactionData.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStringEncoder>
-#include <QTemporaryDir>
+#include "ReactionTestSupport.h"
+#include "util/DataError.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 using reaction::ReactionData;
-using shell::ScreenId;
 using util::DataError;
-using util::materialPath;
 
 namespace {
 
@@ -40,24 +34,11 @@ QString reactionsAfter(const QString& first, int more = 12) {
     return text;
 }
 
-TEST(ReactionDataTest, ReadsTheGeneratedMaterial) {
-    const ReactionData& d = material();
-    EXPECT_FLOAT_EQ(d.molarMassOf(7), 17); // NH3
-    const auto& first = d.reaction(1);     // N2 + 3H2 → 2NH3
-    EXPECT_EQ(first.substanceCount, 3);
-    EXPECT_EQ(first.coefficient[2], 3);
-    EXPECT_EQ(first.substanceNo[3], 7);
-    EXPECT_EQ(d.substance(7).name, QStringLiteral("アンモニア"));
-    EXPECT_EQ(d.equation(1), QStringLiteral("N2 + 3H2 → 2NH3"));
-}
-
 TEST(ReactionDataTest, FieldsMaySpreadOverLinesAndWhatFollowsIsIgnored) {
-    MaterialCopy copy(QStringLiteral("反応量"));
-    copy.write(molarMasses,
-               QStringLiteral("2, 32,28\n") + masses(17) + QStringLiteral("extra,x\n"));
-    copy.write(reactions,
-               reactionsAfter(QStringLiteral("3\n1,3,3,1\n2,7")) + QStringLiteral("9,9,9\n"));
-    const ReactionData d = ReactionData::load(copy.base());
+    FixtureTexts t = fixtureTexts();
+    t.molarMasses = QStringLiteral("2, 32,28\n") + masses(17) + QStringLiteral("extra,x\n");
+    t.reactions = reactionsAfter(QStringLiteral("3\n1,3,3,1\n2,7")) + QStringLiteral("9,9,9\n");
+    const ReactionData d = fromTexts(t);
     EXPECT_FLOAT_EQ(d.molarMassOf(2), 32);
     EXPECT_FLOAT_EQ(d.molarMassOf(20), 44);
     EXPECT_EQ(d.reaction(1).substanceCount, 3);
@@ -69,7 +50,7 @@ TEST(ReactionDataTest, BadDataNamesTheFile) {
     const struct {
         const char* name;
         const QString& file;
-        QString text; // empty: the file is removed
+        QString text;
         int line;
         const char* problem;
     } cases[] = {
@@ -89,19 +70,18 @@ TEST(ReactionDataTest, BadDataNamesTheFile) {
         {"coefficient 0", reactions, reactionsAfter(QStringLiteral("2,0,3,2,7")), 1, "範囲 1〜"},
         {"coefficient not a number", reactions, reactionsAfter(QStringLiteral("2,x,3,2,7")), 1,
          "整数が必要"},
-        {"picture texts missing", texts, QString(), 0, "見つかりません"},
         {"picture texts cut short", texts, QStringLiteral("\"水素\",\"H2\"\n"), 2,
          "欄が足りません"},
     };
     for (const auto& c : cases) {
-        MaterialCopy copy(QStringLiteral("反応量"));
-        if (c.text.isEmpty())
-            copy.remove(c.file);
-        else
-            copy.write(c.file, c.text);
+        FixtureTexts t = fixtureTexts();
+        QString& spoilt = c.file == molarMasses ? t.molarMasses
+                          : c.file == reactions ? t.reactions
+                                                : t.pictureTexts;
+        spoilt = c.text;
         try {
-            ReactionData::load(copy.base());
-            ADD_FAILURE() << c.name << ": loaded";
+            fromTexts(t);
+            ADD_FAILURE() << c.name << ": read";
         } catch (const DataError& e) {
             EXPECT_EQ(e.file(), c.file) << c.name;
             EXPECT_EQ(e.line(), c.line) << c.name;
@@ -109,20 +89,6 @@ TEST(ReactionDataTest, BadDataNamesTheFile) {
                 << c.name << ": " << e.problem().toStdString();
         }
     }
-}
-
-class ReactionBadDataScreenTest : public ScreenFixture {};
-
-TEST_F(ReactionBadDataScreenTest, BadDataSendsTheLearnerBackToTheMenuWithTheFileNamed) {
-    MaterialCopy copy(QStringLiteral("反応量"));
-    copy.write(reactions, reactionsAfter(QStringLiteral("2,1,3,2,21")));
-    state.basePath = copy.base();
-    navigator.show(ScreenId::Reaction);
-    settle();
-    EXPECT_FALSE(navigator.isLoaded(ScreenId::Reaction));
-    EXPECT_TRUE(navigator.isLoaded(ScreenId::Menu));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(testSupport::shownPath(reactions))) << errors[0].toStdString();
 }
 
 } // namespace

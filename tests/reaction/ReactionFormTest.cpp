@@ -1,6 +1,7 @@
 // The reaction screen through its widgets, offscreen.
 #include "reaction/ReactionForm.h"
 
+#include "GeneratedMaterial.h"
 #include "ReactionTestSupport.h"
 #include "app/ScreenFactory.h"
 #include "shell/FormWindow.h"

@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using calculator::AnswerFrame;
+using calculator::AnswerBox;
+using calculator::AnswerState;
 using calculator::Calculator;
 using practice::Outcome;
-using reaction::ReactionCell;
 using reaction::ReactionPractice;
 
 namespace {
@@ -41,19 +41,19 @@ protected:
         reactions = util::RecentMemory(30, 15, 11);
         practice =
             std::make_unique<ReactionPractice>(fixtureData(), questions, reactions, clock, random);
-        practice->drawQuestion();
+        practice->start();
     }
-    const ReactionCell& at(int c) const { return practice->cell(c); }
+    const AnswerBox& at(int c) const { return practice->cell(c); }
     // Chooses the cell and transfers what is typed on the calculator.
     Outcome enter(int c, const QString& typed) {
-        practice->selectCell(c);
+        practice->select(c);
         calc.resetCalculator();
         typeOn(calc, typed);
         return transfer();
     }
     // 解答転送 as the screen does it: the rules answer, the calculator follows.
     Outcome transfer() {
-        const calculator::TransferOutcome t = practice->transferAnswer(calc.entryText());
+        const calculator::TransferOutcome t = practice->enterValue(calc.entryText());
         if (t.resetCalculator)
             calc.resetCalculator();
         return t.outcome;
@@ -84,12 +84,12 @@ TEST_F(ReactionPracticeTest, TheGivenCellShowsItsValueInTheDrawnColumnAndRow) {
     EXPECT_EQ(practice->questionNumber(), 1);
     for (int c = 1; c <= 12; ++c) {
         EXPECT_EQ(practice->cellUsed(c), c <= 6) << c;
-        EXPECT_EQ(at(c).given, c == cell(1, 2)) << c;
+        EXPECT_EQ(at(c).given(), c == cell(1, 2)) << c;
     }
-    EXPECT_EQ(at(cell(1, 2)).frame, AnswerFrame::Given);
-    EXPECT_EQ(at(cell(1, 2)).entry, QStringLiteral("17.9"));
-    EXPECT_EQ(at(cell(2, 1)).frame, AnswerFrame::Open);
-    EXPECT_TRUE(at(cell(2, 1)).entry.isEmpty());
+    EXPECT_EQ(at(cell(1, 2)).state, AnswerState::Given);
+    EXPECT_EQ(at(cell(1, 2)).text, QStringLiteral("17.9"));
+    EXPECT_EQ(at(cell(2, 1)).state, AnswerState::Open);
+    EXPECT_TRUE(at(cell(2, 1)).text.isEmpty());
     // The amounts are drawn after a second re-seed from the clock.
     EXPECT_EQ(random.seeds.size(), 2u);
 }
@@ -119,11 +119,11 @@ TEST_F(ReactionPracticeTest, EveryCellHoldsBothAnswersForEachAmount) {
         pose(4, 1, c.r);
         for (int k = 0; k < 6; ++k) {
             const int i = k + 1; // cells 1..6 are column 1 rows 1..3, then column 2
-            if (at(i).given)
+            if (at(i).given())
                 continue;
-            EXPECT_EQ(at(i).answerRounded, QString::fromLatin1(c.rounded[k]))
+            EXPECT_EQ(at(i).answer.rounded, QString::fromLatin1(c.rounded[k]))
                 << c.r << " cell " << i;
-            EXPECT_EQ(at(i).answerExact, QString::fromLatin1(c.exact[k])) << c.r << " cell " << i;
+            EXPECT_EQ(at(i).answer.exact, QString::fromLatin1(c.exact[k])) << c.r << " cell " << i;
         }
     }
 }
@@ -142,16 +142,16 @@ TEST_F(ReactionPracticeTest, TheLengthLimitAdmitsTheLongerOfTheTwoAnswers) {
     };
     for (const auto& c : cases) {
         pose(c.q, 1, c.r);
-        EXPECT_EQ(at(c.c).answerRounded, QString::fromLatin1(c.rounded)) << c.name;
-        EXPECT_EQ(at(c.c).answerExact, QString::fromLatin1(c.exact)) << c.name;
-        EXPECT_EQ(at(c.c).answerLength, c.length) << c.name;
+        EXPECT_EQ(at(c.c).answer.rounded, QString::fromLatin1(c.rounded)) << c.name;
+        EXPECT_EQ(at(c.c).answer.exact, QString::fromLatin1(c.exact)) << c.name;
+        EXPECT_EQ(at(c.c).answer.maxLength, c.length) << c.name;
     }
     // Molar mass 55 at 11/6 mol: 100.8 goes in and is right.
     pose(7, 1, 9);
     EXPECT_TRUE(enter(cell(1, 3), QStringLiteral("100.8")).banner.isEmpty());
-    EXPECT_EQ(at(cell(1, 3)).entry, QStringLiteral("100.8"));
-    practice->judgeTable();
-    EXPECT_TRUE(at(cell(1, 3)).correct);
+    EXPECT_EQ(at(cell(1, 3)).text, QStringLiteral("100.8"));
+    practice->judge();
+    EXPECT_TRUE(at(cell(1, 3)).correct());
 }
 
 TEST_F(ReactionPracticeTest, TransferCutsToOneDecimalAndRefusesTooManyDigits) {
@@ -173,37 +173,37 @@ TEST_F(ReactionPracticeTest, TransferCutsToOneDecimalAndRefusesTooManyDigits) {
         EXPECT_EQ(calc.entryText(), QStringLiteral("0")) << c.typed << ": calculator reset";
         if (!c.entry) {
             EXPECT_EQ(result.banner, tooLong) << c.typed;
-            EXPECT_EQ(at(cell(1, 2)).entry, QStringLiteral("1.5")) << c.typed;
+            EXPECT_EQ(at(cell(1, 2)).text, QStringLiteral("1.5")) << c.typed;
             continue;
         }
         EXPECT_TRUE(result.banner.isEmpty()) << c.typed;
-        EXPECT_EQ(at(cell(1, 2)).entry, QString::fromLatin1(c.entry)) << c.typed;
-        EXPECT_EQ(at(cell(1, 2)).frame, AnswerFrame::Chosen) << c.typed;
-        practice->judgeTable();
-        EXPECT_EQ(at(cell(1, 2)).correct, c.right) << c.typed;
+        EXPECT_EQ(at(cell(1, 2)).text, QString::fromLatin1(c.entry)) << c.typed;
+        EXPECT_EQ(at(cell(1, 2)).state, AnswerState::Chosen) << c.typed;
+        practice->judge();
+        EXPECT_EQ(at(cell(1, 2)).correct(), c.right) << c.typed;
     }
 }
 
 TEST_F(ReactionPracticeTest, AnEmptyEntryIsTakenAsZeroAndIsWrong) {
     pose(4, 2, 2);
-    practice->selectCell(cell(1, 1));
+    practice->select(cell(1, 1));
     typeOn(calc, QStringLiteral("8"));
     calc.pressKey(Calculator::ClearEntry); // the entry is empty now
     EXPECT_TRUE(transfer().banner.isEmpty());
-    const QString entry = at(cell(1, 1)).entry;
+    const QString entry = at(cell(1, 1)).text;
     EXPECT_TRUE(entry.endsWith(QStringLiteral(".0"))) << entry.toStdString();
     EXPECT_EQ(util::numberValue(entry), 0);
-    practice->judgeTable();
-    EXPECT_EQ(at(cell(1, 1)).frame, AnswerFrame::Wrong);
+    practice->judge();
+    EXPECT_EQ(at(cell(1, 1)).state, AnswerState::Wrong);
 }
 
 TEST_F(ReactionPracticeTest, BothAnswersOfACellAreRight) {
     for (const char* typed : {"3.6", "3.7"}) {
         pose(4, 2, 9); // 2 H2O at 1.8 and 11/6 mol: 3.6 or 3.7 mol
         enter(cell(1, 1), QString::fromLatin1(typed));
-        const Outcome result = practice->judgeTable();
+        const Outcome result = practice->judge();
         EXPECT_EQ(result.newlyCorrect, 1) << typed;
-        EXPECT_TRUE(at(cell(1, 1)).correct) << typed;
+        EXPECT_TRUE(at(cell(1, 1)).correct()) << typed;
     }
 }
 
@@ -212,11 +212,11 @@ TEST_F(ReactionPracticeTest, TransferAndDeleteNeedAChosenCell) {
     typeOn(calc, QStringLiteral("4"));
     EXPECT_EQ(transfer().banner, chooseFirst);
     EXPECT_EQ(calc.entryText(), QStringLiteral("4")) << "the calculator is left as it is";
-    EXPECT_EQ(practice->deleteValue().banner, chooseFirst);
+    EXPECT_EQ(practice->deleteEntry().banner, chooseFirst);
 
     // Judging clears the choice, so a transfer straight after it is refused too.
     enter(cell(1, 1), QStringLiteral("0.8"));
-    practice->judgeTable();
+    practice->judge();
     typeOn(calc, QStringLiteral("9"));
     EXPECT_EQ(transfer().banner, chooseFirst);
     EXPECT_EQ(practice->selectedCell(), 0);
@@ -225,21 +225,21 @@ TEST_F(ReactionPracticeTest, TransferAndDeleteNeedAChosenCell) {
 TEST_F(ReactionPracticeTest, DeleteEmptiesTheChosenCellAndKeepsItChosen) {
     pose(4, 2, 2);
     enter(cell(1, 3), QStringLiteral("14.4"));
-    EXPECT_TRUE(practice->deleteValue().banner.isEmpty());
-    EXPECT_TRUE(at(cell(1, 3)).entry.isEmpty());
-    EXPECT_EQ(at(cell(1, 3)).frame, AnswerFrame::Chosen);
+    EXPECT_TRUE(practice->deleteEntry().banner.isEmpty());
+    EXPECT_TRUE(at(cell(1, 3)).text.isEmpty());
+    EXPECT_EQ(at(cell(1, 3)).state, AnswerState::Chosen);
 }
 
 TEST_F(ReactionPracticeTest, JudgingWithNoEntryOnlyClearsTheChoice) {
     pose(4, 2, 2);
-    practice->selectCell(cell(1, 1));
-    const Outcome result = practice->judgeTable();
+    practice->select(cell(1, 1));
+    const Outcome result = practice->judge();
     EXPECT_FALSE(result.showMark);
     EXPECT_EQ(result.newlyCorrect, 0);
     EXPECT_FALSE(result.complete);
     EXPECT_EQ(practice->selectedCell(), 0);
     for (int c = 1; c <= 6; ++c)
-        EXPECT_EQ(at(c).frame, at(c).given ? AnswerFrame::Given : AnswerFrame::Open) << c;
+        EXPECT_EQ(at(c).state, c == cell(2, 1) ? AnswerState::Given : AnswerState::Open) << c;
 }
 
 TEST_F(ReactionPracticeTest, AWrongCellTurnsRedThenOpenAndRedAgain) {
@@ -247,38 +247,38 @@ TEST_F(ReactionPracticeTest, AWrongCellTurnsRedThenOpenAndRedAgain) {
     enter(cell(1, 1), QStringLiteral("0.8"));  // right
     enter(cell(1, 3), QStringLiteral("14.4")); // right
     enter(cell(1, 2), QStringLiteral("17"));   // wrong: 17.0
-    Outcome result = practice->judgeTable();
+    Outcome result = practice->judge();
     EXPECT_TRUE(result.showMark);
     EXPECT_EQ(result.newlyCorrect, 2);
     EXPECT_FALSE(result.complete);
-    EXPECT_EQ(at(cell(1, 1)).frame, AnswerFrame::Correct);
-    EXPECT_EQ(at(cell(1, 2)).frame, AnswerFrame::Wrong);
-    EXPECT_EQ(at(cell(2, 2)).frame, AnswerFrame::Open) << "empty";
+    EXPECT_EQ(at(cell(1, 1)).state, AnswerState::Correct);
+    EXPECT_EQ(at(cell(1, 2)).state, AnswerState::Wrong);
+    EXPECT_EQ(at(cell(2, 2)).state, AnswerState::Open) << "empty";
 
-    practice->selectCell(cell(1, 2));
-    EXPECT_EQ(at(cell(1, 2)).frame, AnswerFrame::Chosen);
-    practice->selectCell(cell(2, 2));
-    EXPECT_EQ(at(cell(1, 2)).frame, AnswerFrame::Open);
-    EXPECT_EQ(at(cell(1, 2)).entry, QStringLiteral("17.0")) << "the wrong value stays";
+    practice->select(cell(1, 2));
+    EXPECT_EQ(at(cell(1, 2)).state, AnswerState::Chosen);
+    practice->select(cell(2, 2));
+    EXPECT_EQ(at(cell(1, 2)).state, AnswerState::Open);
+    EXPECT_EQ(at(cell(1, 2)).text, QStringLiteral("17.0")) << "the wrong value stays";
 
-    result = practice->judgeTable();
-    EXPECT_EQ(at(cell(1, 2)).frame, AnswerFrame::Wrong);
+    result = practice->judge();
+    EXPECT_EQ(at(cell(1, 2)).state, AnswerState::Wrong);
     EXPECT_EQ(result.newlyCorrect, 0) << "correct cells are not judged again";
-    EXPECT_EQ(at(cell(1, 1)).frame, AnswerFrame::Correct);
+    EXPECT_EQ(at(cell(1, 1)).state, AnswerState::Correct);
 }
 
 TEST_F(ReactionPracticeTest, GivenAndCorrectCellsCannotBeChosen) {
     pose(4, 2, 2);
     enter(cell(1, 1), QStringLiteral("0.8"));
-    practice->judgeTable();
-    practice->selectCell(cell(1, 2));
+    practice->judge();
+    practice->select(cell(1, 2));
     for (int c : {cell(2, 1), cell(1, 1), cell(3, 1), 0, 13}) {
-        practice->selectCell(c);
+        practice->select(c);
         EXPECT_EQ(practice->selectedCell(), cell(1, 2)) << c;
-        EXPECT_EQ(at(cell(1, 2)).frame, AnswerFrame::Chosen) << c;
+        EXPECT_EQ(at(cell(1, 2)).state, AnswerState::Chosen) << c;
     }
-    EXPECT_EQ(at(cell(2, 1)).frame, AnswerFrame::Given);
-    EXPECT_EQ(at(cell(1, 1)).frame, AnswerFrame::Correct);
+    EXPECT_EQ(at(cell(2, 1)).state, AnswerState::Given);
+    EXPECT_EQ(at(cell(1, 1)).state, AnswerState::Correct);
 }
 
 TEST_F(ReactionPracticeTest, ACompleteTableLocksUntilNext) {
@@ -293,7 +293,7 @@ TEST_F(ReactionPracticeTest, ACompleteTableLocksUntilNext) {
                    {cell(2, 3), "17.6"}};
     for (const auto& a : answers)
         enter(a.c, QString::fromLatin1(a.value));
-    const Outcome done = practice->judgeTable();
+    const Outcome done = practice->judge();
     EXPECT_EQ(done.newlyCorrect, 5);
     EXPECT_TRUE(done.complete);
     EXPECT_TRUE(practice->isComplete());
@@ -301,8 +301,8 @@ TEST_F(ReactionPracticeTest, ACompleteTableLocksUntilNext) {
     typeOn(calc, QStringLiteral("5"));
     EXPECT_TRUE(transfer().banner.isEmpty());
     EXPECT_EQ(calc.entryText(), QStringLiteral("5")) << "nothing happens";
-    EXPECT_TRUE(practice->deleteValue().banner.isEmpty());
-    const Outcome again = practice->judgeTable();
+    EXPECT_TRUE(practice->deleteEntry().banner.isEmpty());
+    const Outcome again = practice->judge();
     EXPECT_FALSE(again.showMark);
     EXPECT_EQ(again.newlyCorrect, 0);
     EXPECT_TRUE(again.complete);
@@ -315,7 +315,7 @@ TEST_F(ReactionPracticeTest, ACompleteTableLocksUntilNext) {
     EXPECT_EQ(practice->currentReaction(), 4);
     EXPECT_EQ(practice->selectedCell(), 0);
     for (int c = 1; c <= 12; ++c)
-        EXPECT_FALSE(at(c).correct) << c;
+        EXPECT_FALSE(at(c).correct()) << c;
 }
 
 TEST_F(ReactionPracticeTest, NextDoesNothingBeforeTheTableIsComplete) {

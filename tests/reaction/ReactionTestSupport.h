@@ -6,59 +6,42 @@
 
 #include <QString>
 
-#include <initializer_list>
-#include <utility>
-
 // Helpers shared by the reaction tests; none of them goes through the code
 // under test to build what it expects.
 namespace reactionTest {
 
 using testSupport::ScriptedRandom;
 
-// The generated material beside the test executables.
-inline QString materialDir() {
-    return QStringLiteral(CHEMDRILL_BUILD_DIR);
-}
-
-inline const reaction::ReactionData& material() {
-    static const reaction::ReactionData data = reaction::ReactionData::load(materialDir());
-    return data;
-}
-
-// A reaction of (coefficient, substance) pairs.
-inline reaction::ReactionEntry reactionOf(std::initializer_list<std::pair<int, int>> terms) {
-    reaction::ReactionEntry e;
-    for (const auto& [c, s] : terms) {
-        ++e.substanceCount;
-        e.coefficient[static_cast<std::size_t>(e.substanceCount)] = c;
-        e.substanceNo[static_cast<std::size_t>(e.substanceCount)] = s;
-    }
-    return e;
-}
-
-// Small data whose numbers the cases below are worked out from:
-// substances 1 CO2 (44), 2 H2O (18), 3 X (55), the rest 2.
+// The three files' texts of small data whose numbers the cases below are
+// worked out from: substances 1 CO2 (44), 2 H2O (18), 3 X (55), the rest 2.
 // Reaction 1: CO2 alone; 2: 2 H2O, CO2; 3: X alone; 4..13: four columns.
+struct FixtureTexts {
+    QString molarMasses;
+    QString reactions;
+    QString pictureTexts;
+};
+
+inline FixtureTexts fixtureTexts() {
+    using reaction::ReactionData;
+    FixtureTexts t;
+    t.molarMasses = QStringLiteral("44\n18\n55\n") +
+                    QStringLiteral("2\n").repeated(ReactionData::substanceCount - 3);
+    t.reactions = QStringLiteral("1,1,1\n2,2,2,1,1\n1,1,3\n") +
+                  QStringLiteral("4,1,4,2,5,3,6,1,7\n").repeated(ReactionData::reactionCount - 3);
+    t.pictureTexts = QStringLiteral("\"二酸化炭素\",\"CO2\"\n\"水\",\"H2O\"\n");
+    for (int s = 3; s <= ReactionData::substanceCount; ++s)
+        t.pictureTexts += QStringLiteral("\"物質%1\",\"X%1\"\n").arg(s);
+    for (int r = 1; r <= ReactionData::reactionCount; ++r)
+        t.pictureTexts += QStringLiteral("\"反応%1\"\n").arg(r);
+    return t;
+}
+
+inline reaction::ReactionData fromTexts(const FixtureTexts& t) {
+    return reaction::ReactionData::fromTexts(t.molarMasses, t.reactions, t.pictureTexts);
+}
+
 inline reaction::ReactionData fixtureData() {
-    reaction::ReactionData d;
-    for (int s = 1; s <= reaction::molarMassCount; ++s) {
-        d.molarMass[static_cast<std::size_t>(s)] = 2;
-        d.substances[static_cast<std::size_t>(s)] = {QStringLiteral("物質%1").arg(s),
-                                                     QStringLiteral("X%1").arg(s)};
-    }
-    d.molarMass[1] = 44;
-    d.substances[1] = {QStringLiteral("二酸化炭素"), QStringLiteral("CO2")};
-    d.molarMass[2] = 18;
-    d.substances[2] = {QStringLiteral("水"), QStringLiteral("H2O")};
-    d.molarMass[3] = 55;
-    d.reactions[1] = reactionOf({{1, 1}});
-    d.reactions[2] = reactionOf({{2, 2}, {1, 1}});
-    d.reactions[3] = reactionOf({{1, 3}});
-    for (int r = 4; r <= reaction::reactionCount; ++r)
-        d.reactions[static_cast<std::size_t>(r)] = reactionOf({{1, 4}, {2, 5}, {3, 6}, {1, 7}});
-    for (int r = 1; r <= reaction::reactionCount; ++r)
-        d.equations[static_cast<std::size_t>(r)] = QStringLiteral("反応%1").arg(r);
-    return d;
+    return fromTexts(fixtureTexts());
 }
 
 // The value in [0, 1) that draws question q of 39.

@@ -141,7 +141,7 @@ void stageMole(mole::MoleForm* form) {
     };
     std::vector<int> open;
     for (int b = 1; b <= 5; ++b)
-        if (!form->rules().box(b).given)
+        if (!form->rules().box(b).given())
             open.push_back(b);
     click(form, groupName(QStringLiteral("Image9"), open[0]));
     type(form->rules().answers().rounded[static_cast<std::size_t>(open[0])]);
@@ -163,7 +163,7 @@ void stageReaction(ReactionForm* form) {
     };
     std::vector<int> open;
     for (int c = 1; c <= reaction::ReactionPractice::cellCount; ++c)
-        if (form->rules().cellUsed(c) && !form->rules().cell(c).given)
+        if (form->rules().cellUsed(c) && !form->rules().cell(c).given())
             open.push_back(c);
     for (std::size_t i = 0; i < open.size() && i < 4; ++i) {
         const int c = open[i];
@@ -172,7 +172,7 @@ void stageReaction(ReactionForm* form) {
             type(QStringLiteral("12.5"));
             break;
         }
-        type(i == 2 ? QStringLiteral("1.5") : form->rules().cell(c).answerRounded);
+        type(i == 2 ? QStringLiteral("1.5") : form->rules().cell(c).answer.rounded);
         click(form, QStringLiteral("Command8"));
         if (i == 2)
             click(form, QStringLiteral("Command5"));

@@ -2,6 +2,7 @@
 // answer-box frames, from the readable source material/mole/substances.txt.
 #include "Generators.h"
 #include "MaterialWriter.h"
+#include "calculator/AnswerState.h"
 #include "chemistry/ChemicalFormula.h"
 #include "mole/MoleArt.h"
 #include "mole/MoleData.h"
@@ -15,7 +16,7 @@
 
 using mole::MoleData;
 namespace paths = mole::paths;
-namespace geometry = mole::moleGeometry;
+namespace geometry = mole::geometry;
 
 namespace {
 
@@ -77,12 +78,13 @@ void generateMoleMaterial(MaterialWriter& out) {
         });
     }
 
-    for (QChar colour : QStringLiteral("wybgr")) {
+    for (const calculator::AnswerState state : calculator::answerStates) {
         for (int size = 1; size <= 2; ++size) {
             const QSize frame = size == 1 ? geometry::largeFrame : geometry::smallFrame;
-            out.picture(paths::frame(colour, size), frame, [colour, size, frame](QPainter& p) {
-                mole::paintBoxFrame(p, QRectF(QPointF(0, 0), frame), colour, size == 2);
-            });
+            out.picture(paths::frame(calculator::frameLetter(state), size), frame,
+                        [state, size, frame](QPainter& p) {
+                            mole::paintBoxFrame(p, QRectF(QPointF(0, 0), frame), state, size == 2);
+                        });
         }
     }
 }

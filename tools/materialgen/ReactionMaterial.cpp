@@ -4,9 +4,10 @@
 // written.
 #include "Generators.h"
 #include "MaterialWriter.h"
-#include "ReactionPictures.h"
+#include "calculator/AnswerState.h"
 #include "chemistry/AtomicWeights.h"
 #include "chemistry/ChemicalFormula.h"
+#include "reaction/ReactionArt.h"
 #include "reaction/ReactionData.h"
 #include "reaction/ReactionGeometry.h"
 #include "reaction/ReactionPaths.h"
@@ -19,11 +20,13 @@
 #include <optional>
 #include <vector>
 
-using reaction::maxSubstances;
-using reaction::molarMassCount;
-using reaction::reactionCount;
+using reaction::ReactionData;
 namespace paths = reaction::paths;
-namespace geometry = reaction::reactionGeometry;
+namespace geometry = reaction::geometry;
+
+constexpr int substanceCount = ReactionData::substanceCount;
+constexpr int reactionCount = ReactionData::reactionCount;
+constexpr int maxSubstances = ReactionData::maxSubstances;
 
 namespace {
 
@@ -62,11 +65,11 @@ std::vector<Substance> readSubstances(MaterialWriter& out) {
     const QString source = QStringLiteral("reaction/substances.txt");
     std::vector<Substance> substances;
     const QStringList lines = sourceLines(out, source);
-    if (lines.size() != molarMassCount) {
+    if (lines.size() != substanceCount) {
         out.fail(QStringLiteral("%1: %2 substances instead of %3")
                      .arg(source)
                      .arg(lines.size())
-                     .arg(molarMassCount));
+                     .arg(substanceCount));
         return substances;
     }
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -127,7 +130,7 @@ QString checkReaction(const Reaction& r, const std::vector<Substance>& substance
             .arg(maxSubstances);
     int divisor = 0;
     for (const Term& t : r.terms) {
-        if (t.substance < 1 || t.substance > molarMassCount)
+        if (t.substance < 1 || t.substance > substanceCount)
             return QStringLiteral("names a substance that is not in substances.txt");
         if (t.coefficient < 1)
             return QStringLiteral("has a coefficient below 1");
@@ -217,27 +220,27 @@ void writePictures(MaterialWriter& out, const std::vector<Substance>& substances
                    const std::vector<Reaction>& reactions) {
     for (std::size_t i = 0; i < reactions.size(); ++i) {
         const QString equation = reactions[i].equation;
-        out.picture(paths::equationPicture(static_cast<int>(i) + 1), geometry::equation.size(),
-                    [equation](QPainter& p) { paintEquationPicture(p, equation); });
+        out.picture(paths::equationPicture(static_cast<int>(i) + 1), geometry::equation.rect.size(),
+                    [equation](QPainter& p) { reaction::paintEquationPicture(p, equation); });
     }
     for (int n = 1; n <= maxSubstances; ++n)
-        out.picture(paths::tablePicture(n), geometry::table.size(),
-                    [n](QPainter& p) { paintTablePicture(p, n); });
+        out.picture(paths::tablePicture(n), geometry::table.rect.size(),
+                    [n](QPainter& p) { reaction::paintTablePicture(p, n); });
     for (std::size_t i = 0; i < substances.size(); ++i) {
         const Substance s = substances[i];
         out.picture(paths::substancePicture(static_cast<int>(i) + 1), geometry::nameSize,
-                    [s](QPainter& p) { paintSubstancePicture(p, s.name, s.formula); });
+                    [s](QPainter& p) { reaction::paintSubstancePicture(p, s.name, s.formula); });
     }
-    for (const QChar letter : QStringLiteral("wybgr"))
-        out.picture(paths::framePicture(letter), geometry::frameSize,
-                    [letter](QPainter& p) { paintFramePicture(p, letter); });
+    for (const calculator::AnswerState state : calculator::answerStates)
+        out.picture(paths::framePicture(calculator::frameLetter(state)), geometry::frameSize,
+                    [state](QPainter& p) { reaction::paintFramePicture(p, state); });
 }
 
 } // namespace
 
 void generateReactionMaterial(MaterialWriter& out) {
     const std::vector<Substance> substances = readSubstances(out);
-    if (substances.size() != static_cast<std::size_t>(molarMassCount))
+    if (substances.size() != static_cast<std::size_t>(substanceCount))
         return;
     const std::vector<Reaction> reactions = readReactions(out, substances);
     if (reactions.size() != static_cast<std::size_t>(reactionCount))

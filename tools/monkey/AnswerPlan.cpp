@@ -56,7 +56,7 @@ void planCoefficient(const coefficient::CoefficientForm& form, std::deque<PlanSt
 void planMole(const mole::MoleForm& form, std::deque<PlanStep>& plan) {
     const mole::MolePractice& p = form.rules();
     for (int b = 1; b <= mole::boxCount; ++b) {
-        if (p.box(b).given || p.box(b).correct)
+        if (p.box(b).given() || p.box(b).correct())
             continue;
         click(plan, member("Image9", b));
         typeAndTransfer(plan, p.answers().rounded.at(static_cast<std::size_t>(b)));
@@ -66,10 +66,10 @@ void planMole(const mole::MoleForm& form, std::deque<PlanStep>& plan) {
 void planReaction(const reaction::ReactionForm& form, std::deque<PlanStep>& plan) {
     const reaction::ReactionPractice& p = form.rules();
     for (int c = 1; c <= reaction::ReactionPractice::cellCount; ++c) {
-        if (!p.cellUsed(c) || p.cell(c).given || p.cell(c).correct)
+        if (!p.cellUsed(c) || p.cell(c).given() || p.cell(c).correct())
             continue;
         click(plan, member("Image9", c));
-        typeAndTransfer(plan, p.cell(c).answerRounded);
+        typeAndTransfer(plan, p.cell(c).answer.rounded);
     }
 }
 
