@@ -95,7 +95,7 @@ menu=$(window_named "メニュー") || fail "message: menu never shown"
 click_in "$menu" 200 280 # モル量の計算
 message=$(window_named "問題データの誤り") || fail "message: never shown"
 xdotool windowclose "$message"
-sleep 0.5
+for _ in $(seq 100); do [ -z "$(windows_named "問題データの誤り")" ] && break; sleep 0.1; done
 # The menu was made anew when the exercise could not open.
 menu=$(window_named "メニュー") || fail "message destroyed: no menu"
 click_in "$menu" 200 140 # 化学式の練習
