@@ -4,6 +4,7 @@
 #include "BoxFaceArt.h"
 #include "CoefficientGeometry.h"
 #include "CoefficientPaths.h"
+#include "CoefficientScreenInfo.h"
 #include "DigitPadArt.h"
 #include "EquationText.h"
 #include "practice/PracticeChrome.h"
@@ -84,8 +85,7 @@ QString spokenBox(int j, const CoefficientBox& box) {
 
 } // namespace
 
-CoefficientForm::CoefficientForm(Navigator& navigator)
-    : PracticeScreen(navigator, practice::coefficientScreen()) {
+CoefficientForm::CoefficientForm(Navigator& navigator) : PracticeScreen(navigator, screenInfo()) {
     buildHeading();
     buildBoxes();
     buildPad();
@@ -116,7 +116,7 @@ void CoefficientForm::buildBoxes() {
         auto* box = new ImageBox(this, geometry::box(j, {}), QStringLiteral("係数%1").arg(j));
         box->setClickable(true);
         box->hide();
-        connect(box, &ImageBox::clicked, this, [this, j] { boxClicked(j); });
+        connect(box, &ImageBox::clicked, this, [this, j] { onSelect(j); });
         boxes_[static_cast<std::size_t>(j - 1)] = box;
     }
 }
@@ -129,7 +129,7 @@ void CoefficientForm::buildPad() {
     for (int d = 1; d <= CoefficientData::maxCoefficient; ++d) {
         auto* digit = new ImageBox(this, geometry::padDigit(d), QString::number(d));
         digit->setClickable(true);
-        connect(digit, &ImageBox::clicked, this, [this, d] { digitClicked(d); });
+        connect(digit, &ImageBox::clicked, this, [this, d] { onEnterDigit(d); });
         pad_ << digit;
     }
     chrome().attachPalette(
@@ -162,11 +162,11 @@ void CoefficientForm::buildTable() {
 
 void CoefficientForm::buildButtons() {
     showCounts_ = new PictureButton(this, geometry::showCounts, QStringLiteral("原子数表示"));
-    connect(showCounts_, &PictureButton::clicked, this, &CoefficientForm::showCountsClicked);
+    connect(showCounts_, &PictureButton::clicked, this, &CoefficientForm::onShowAtomCounts);
     hideCounts_ = new PictureButton(this, geometry::hideCounts, QStringLiteral("原子数消去"));
     hideCounts_->hide();
-    connect(hideCounts_, &PictureButton::clicked, this, &CoefficientForm::hideCountsClicked);
-    auto* remove = new PictureButton(this, geometry::deleteCoefficient, QStringLiteral("係数削除"));
+    connect(hideCounts_, &PictureButton::clicked, this, &CoefficientForm::onHideAtomCounts);
+    auto* remove = new PictureButton(this, geometry::deleteEntry, QStringLiteral("係数削除"));
     connect(remove, &PictureButton::clicked, this, &CoefficientForm::onDeleteEntry);
 }
 
@@ -175,35 +175,35 @@ void CoefficientForm::start() {
     rules_ = std::make_unique<CoefficientPractice>(CoefficientData::load(state.basePath),
                                                    state.coefficient.questions, navigator().clock(),
                                                    navigator().random());
-    apply(rules_->drawProblem());
+    apply(rules_->start());
 }
 
-void CoefficientForm::boxClicked(int j) {
-    apply(rules_->selectBox(j));
+void CoefficientForm::onSelect(int j) {
+    apply(rules_->select(j));
 }
 
-void CoefficientForm::digitClicked(int d) {
+void CoefficientForm::onEnterDigit(int d) {
     apply(rules_->enterDigit(d));
 }
 
 void CoefficientForm::onDeleteEntry() {
-    apply(rules_->deleteCoefficient());
+    apply(rules_->deleteEntry());
 }
 
-void CoefficientForm::showCountsClicked() {
+void CoefficientForm::onShowAtomCounts() {
     apply(rules_->showAtomCounts());
 }
 
-void CoefficientForm::hideCountsClicked() {
+void CoefficientForm::onHideAtomCounts() {
     apply(rules_->hideAtomCounts());
 }
 
 void CoefficientForm::onJudge() {
-    apply(rules_->judgeAnswer());
+    apply(rules_->judge());
 }
 
 void CoefficientForm::onNext() {
-    apply(rules_->nextProblem());
+    apply(rules_->next());
 }
 
 void CoefficientForm::draw(const Outcome& outcome) {
@@ -219,7 +219,7 @@ void CoefficientForm::showProblem() {
     const Problem& problem = rules_->problem();
     number_->setCaption(QString::number(rules_->questionNumber()));
     title_->setCaption(problem.title);
-    const QString picture = material(paths::equationPicture(rules_->currentProblem()));
+    const QString picture = material(paths::equationPicture(rules_->questionIndex()));
     equation_->loadPicture(picture);
     equation_->resize(equation_->pictureSize());
     equation_->setAccessibleName(spokenEquation(problem));

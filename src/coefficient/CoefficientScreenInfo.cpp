@@ -1,11 +1,11 @@
-#include "PracticeLayout.h"
+#include "CoefficientScreenInfo.h"
 
-namespace practice {
+namespace coefficient {
 
+using practice::PracticeScreenInfo;
 using shell::ScreenId;
 
-// One description per screen; names and places differ, behaviour does not.
-const PracticeScreenInfo& coefficientScreen() {
+const PracticeScreenInfo& screenInfo() {
     static const PracticeScreenInfo info{
         .id = ScreenId::Coefficient,
         .formName = QStringLiteral("係数"),
@@ -34,4 +34,4 @@ const PracticeScreenInfo& coefficientScreen() {
     return info;
 }
 
-} // namespace practice
+} // namespace coefficient
