@@ -32,6 +32,10 @@ const EquationCase equations[] = {
     {"LongRightHandSide", {"Cu", "HNO3"}, {"Cu(NO3)2", "H2O", "NO2"}, true},
 };
 
+void PrintTo(const EquationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EquationArtTest : public ::testing::TestWithParam<EquationCase> {};
 
 TEST_P(EquationArtTest, EachBoxLiesInTheGapBeforeItsFormula) {
@@ -75,7 +79,7 @@ TEST_P(EquationArtTest, TheRightHandSideWrapsLedByTheArrow) {
     const QRect lastLeftBox = layout.boxes[static_cast<std::size_t>(c.left.size() - 1)];
     EXPECT_EQ(arrow->rect.top() > firstLine, c.twoLines);
     EXPECT_EQ(layout.size.height(), (c.twoLines ? 2 : 1) * arrow->rect.height());
-    for (auto piece = arrow; piece != layout.pieces.end(); ++piece) {
+    for (auto piece = std::next(arrow); piece != layout.pieces.end(); ++piece) {
         EXPECT_EQ(piece->rect.top(), arrow->rect.top()) << piece->text.toStdString();
         EXPECT_GE(piece->rect.left(), arrow->rect.right()) << piece->text.toStdString();
     }
