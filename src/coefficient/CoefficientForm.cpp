@@ -4,7 +4,6 @@
 #include "BoxFaceArt.h"
 #include "CoefficientGeometry.h"
 #include "CoefficientPaths.h"
-#include "CoefficientScreenInfo.h"
 #include "DigitPadArt.h"
 #include "EquationText.h"
 #include "practice/PracticeChrome.h"
@@ -20,8 +19,10 @@
 namespace coefficient {
 
 using practice::Outcome;
+using practice::PracticeScreenInfo;
 using shell::Navigator;
 using shell::ProgramState;
+using shell::ScreenId;
 using util::kMincho;
 using util::kPMincho;
 using util::materialPath;
@@ -84,6 +85,35 @@ QString spokenBox(int j, const CoefficientBox& box) {
 }
 
 } // namespace
+
+const PracticeScreenInfo& CoefficientForm::screenInfo() {
+    static const PracticeScreenInfo info{
+        .id = ScreenId::Coefficient,
+        .formName = QStringLiteral("係数"),
+        .caption = QStringLiteral("反応式の係数"),
+        .shared =
+            {
+                .bannerBox = geometry::bannerBox,
+                .bannerText = geometry::bannerText,
+                .bannerSeconds = 2,
+                .judge = geometry::judge,
+                .legend = geometry::legend,
+                .scorePanel = geometry::scorePanel,
+                .scoreLabel = geometry::scoreLabel,
+                .next = geometry::next,
+                .quit = geometry::quit,
+                .menu = geometry::menu,
+            },
+        .reference =
+            {
+                .place = geometry::howTo,
+                .face = QStringLiteral("係数決定法"),
+                .colors = {},
+                .target = ScreenId::CoefficientHowTo,
+            },
+    };
+    return info;
+}
 
 CoefficientForm::CoefficientForm(Navigator& navigator) : PracticeScreen(navigator, screenInfo()) {
     buildHeading();

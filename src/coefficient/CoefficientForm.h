@@ -26,6 +26,9 @@ public:
     explicit CoefficientForm(shell::Navigator& navigator);
     ~CoefficientForm() override;
 
+    // Names and places of what this screen shares with every practice screen.
+    static const practice::PracticeScreenInfo& screenInfo();
+
     const CoefficientPractice& rules() const { return *rules_; }
 
 protected:

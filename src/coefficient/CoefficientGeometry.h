@@ -27,7 +27,19 @@ constexpr Place pad{.name = "Image3", .rect = {187, 210, 370, 38}};
 constexpr Place atomTable{.name = "Image7", .rect = {133, 275, 476, 146}};
 constexpr Place showCounts{.name = "Command4", .rect = {286, 443, 115, 35}};
 constexpr Place hideCounts{.name = "Command8", .rect = {286, 443, 115, 35}};
-constexpr Place deleteEntry{.name = "Command5", .rect = {412, 443, 115, 35}};
+constexpr Place deleteEntry{.name = "Command5", .rect = {412, 443, 115, 35}}; // 係数削除
+
+// Where this screen puts what every practice screen has.
+constexpr Place bannerBox{.name = "Label7", .rect = {135, 206, 472, 46}};
+constexpr Place bannerText{.name = "Label8", .rect = {143, 219, 459, 31}};
+constexpr Place judge{.name = "command6", .rect = {538, 443, 115, 35}};
+constexpr Place legend{.name = "Image8", .rect = {538, 443, 115, 35}};
+constexpr Place scorePanel{.name = "Image5", .rect = {23, 432, 110, 60}};
+constexpr Place scoreLabel{.name = "Label6", .rect = {25, 459, 102, 26}};
+constexpr Place next{.name = "command7", .rect = {681, 443, 54, 35}};
+constexpr Place quit{.name = "Command1", .rect = {621, 6, 115, 35}};
+constexpr Place menu{.name = "Command2", .rect = {621, 52, 115, 35}};
+constexpr Place howTo{.name = "Command3", .rect = {160, 443, 115, 35}}; // 係数決定法
 
 // Box j, 1..maxBoxes, of a problem whose box j lies at `offset` from the picture's corner.
 constexpr Place box(int j, QPoint offset) {
