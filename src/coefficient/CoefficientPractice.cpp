@@ -61,12 +61,12 @@ Outcome CoefficientPractice::select(int j) {
     if (j < 1 || j > boxCount())
         return outcomeOf(phase_);
     CoefficientBox& chosen = boxAt(j);
-    if (chosen.isCorrect())
+    if (chosen.correct())
         return outcomeOf(phase_);
     const int previous = selectedBox_;
     selectedBox_ = j;
     chosen.face = chosen.coefficient == 0 ? BoxFace::EmptySelected : BoxFace::DigitSelected;
-    if (previous != 0 && previous != j && !boxAt(previous).isCorrect())
+    if (previous != 0 && previous != j && !boxAt(previous).correct())
         boxAt(previous).face = restingFace(boxAt(previous));
     return outcomeOf(phase_);
 }
@@ -77,7 +77,7 @@ Outcome CoefficientPractice::enterDigit(int d) {
     if (selectedBox_ == 0)
         return outcomeOf(phase_, chooseBoxFirst);
     CoefficientBox& b = boxAt(selectedBox_);
-    if (b.isCorrect())
+    if (b.correct())
         return outcomeOf(phase_);
     b.coefficient = d;
     b.face = BoxFace::DigitEntered;
@@ -90,7 +90,7 @@ Outcome CoefficientPractice::deleteEntry() {
     if (selectedBox_ == 0)
         return outcomeOf(phase_, chooseBoxBeforeDeleting);
     CoefficientBox& b = boxAt(selectedBox_);
-    if (b.isCorrect() || b.coefficient == 0)
+    if (b.correct() || b.coefficient == 0)
         return outcomeOf(phase_);
     b.coefficient = 0;
     b.face = BoxFace::EmptySelected;
@@ -109,7 +109,7 @@ Outcome CoefficientPractice::judge() {
         if (b.coefficient == 0) {
             b.face = BoxFace::Empty; // an empty box is never correct
             wrong = true;
-        } else if (b.isCorrect()) {
+        } else if (b.correct()) {
             continue; // keeps its face, scored once
         } else if (b.coefficient == p.correct[static_cast<std::size_t>(j - 1)]) {
             b.face = BoxFace::Correct;

@@ -33,7 +33,7 @@ struct CoefficientBox {
     BoxFace face = BoxFace::Empty;
 
     // Judged correct: locked until the next problem.
-    bool isCorrect() const { return face == BoxFace::Correct; }
+    bool correct() const { return face == BoxFace::Correct; }
 };
 
 // The rules of the coefficient exercise 係数: problems drawn past the

@@ -46,7 +46,7 @@ void planFormula(const formula::FormulaForm& form, std::deque<PlanStep>& plan) {
 void planCoefficient(const coefficient::CoefficientForm& form, std::deque<PlanStep>& plan) {
     const coefficient::CoefficientPractice& p = form.rules();
     for (int j = 1; j <= p.boxCount(); ++j) {
-        if (p.box(j).isCorrect())
+        if (p.box(j).correct())
             continue;
         click(plan, member("Image2", j));
         click(plan, member("Image4", p.problem().correct.at(static_cast<std::size_t>(j - 1))));
