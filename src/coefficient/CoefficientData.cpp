@@ -1,6 +1,5 @@
 #include "CoefficientData.h"
 
-#include "CoefficientGeometry.h"
 #include "CoefficientPaths.h"
 #include "util/DataError.h"
 #include "util/DataFile.h"
@@ -31,7 +30,9 @@ void readPositions(DataFile& f, std::vector<Problem>& problems) {
         for (int j = 1; j <= count; ++j) {
             const int x = f.integer();
             const int y = f.integer();
-            if (!clientArea.contains(geometry::box(j, QPoint(x, y)).rect))
+            const QRect box(CoefficientData::equationCorner + QPoint(x, y),
+                            CoefficientData::boxSize);
+            if (!clientArea.contains(box))
                 f.fail(problemLabel(p) + QStringLiteral("係数欄 %1 の位置 (%2, %3) は画面の外です")
                                              .arg(j)
                                              .arg(x)

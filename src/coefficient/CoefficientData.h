@@ -3,6 +3,7 @@
 #include "FormulaParser.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,12 @@ public:
     static constexpr int maxElementsPerSubstance = 10;
     static constexpr int maxTableRows = 6;   // different elements on the left-hand side
     static constexpr int maxCoefficient = 8; // the pad's highest digit
+    // 座標.dat places box j by its offset from the equation picture's corner,
+    // which lies at equationCorner of the 751 × 501 screen; a box is boxSize.
+    // The reader refuses a box off the screen; the screen's geometry and the
+    // pictures take both from here.
+    static constexpr QPoint equationCorner{37, 96};
+    static constexpr QSize boxSize{48, 38};
 
     // Reads the four files under basePath, in the order 座標, 問題, 正解,
     // 物質 (正解.dat takes its counts from 座標.dat).

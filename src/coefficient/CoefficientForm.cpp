@@ -19,8 +19,10 @@
 namespace coefficient {
 
 using practice::Outcome;
+using practice::PracticeScreenInfo;
 using shell::Navigator;
 using shell::ProgramState;
+using shell::ScreenId;
 using util::kMincho;
 using util::kPMincho;
 using util::materialPath;
@@ -84,8 +86,36 @@ QString spokenBox(int j, const CoefficientBox& box) {
 
 } // namespace
 
-CoefficientForm::CoefficientForm(Navigator& navigator)
-    : PracticeScreen(navigator, practice::coefficientScreen()) {
+const PracticeScreenInfo& CoefficientForm::screenInfo() {
+    static const PracticeScreenInfo info{
+        .id = ScreenId::Coefficient,
+        .formName = QStringLiteral("係数"),
+        .caption = QStringLiteral("反応式の係数"),
+        .shared =
+            {
+                .bannerBox = geometry::bannerBox,
+                .bannerText = geometry::bannerText,
+                .bannerSeconds = 2,
+                .judge = geometry::judge,
+                .legend = geometry::legend,
+                .scorePanel = geometry::scorePanel,
+                .scoreLabel = geometry::scoreLabel,
+                .next = geometry::next,
+                .quit = geometry::quit,
+                .menu = geometry::menu,
+            },
+        .reference =
+            {
+                .place = geometry::howTo,
+                .face = QStringLiteral("係数決定法"),
+                .colors = {},
+                .target = ScreenId::CoefficientHowTo,
+            },
+    };
+    return info;
+}
+
+CoefficientForm::CoefficientForm(Navigator& navigator) : PracticeScreen(navigator, screenInfo()) {
     buildHeading();
     buildBoxes();
     buildPad();
@@ -116,7 +146,7 @@ void CoefficientForm::buildBoxes() {
         auto* box = new ImageBox(this, geometry::box(j, {}), QStringLiteral("係数%1").arg(j));
         box->setClickable(true);
         box->hide();
-        connect(box, &ImageBox::clicked, this, [this, j] { boxClicked(j); });
+        connect(box, &ImageBox::clicked, this, [this, j] { onSelect(j); });
         boxes_[static_cast<std::size_t>(j - 1)] = box;
     }
 }
@@ -129,7 +159,7 @@ void CoefficientForm::buildPad() {
     for (int d = 1; d <= CoefficientData::maxCoefficient; ++d) {
         auto* digit = new ImageBox(this, geometry::padDigit(d), QString::number(d));
         digit->setClickable(true);
-        connect(digit, &ImageBox::clicked, this, [this, d] { digitClicked(d); });
+        connect(digit, &ImageBox::clicked, this, [this, d] { onEnterDigit(d); });
         pad_ << digit;
     }
     chrome().attachPalette(
@@ -162,11 +192,11 @@ void CoefficientForm::buildTable() {
 
 void CoefficientForm::buildButtons() {
     showCounts_ = new PictureButton(this, geometry::showCounts, QStringLiteral("原子数表示"));
-    connect(showCounts_, &PictureButton::clicked, this, &CoefficientForm::showCountsClicked);
+    connect(showCounts_, &PictureButton::clicked, this, &CoefficientForm::onShowAtomCounts);
     hideCounts_ = new PictureButton(this, geometry::hideCounts, QStringLiteral("原子数消去"));
     hideCounts_->hide();
-    connect(hideCounts_, &PictureButton::clicked, this, &CoefficientForm::hideCountsClicked);
-    auto* remove = new PictureButton(this, geometry::deleteCoefficient, QStringLiteral("係数削除"));
+    connect(hideCounts_, &PictureButton::clicked, this, &CoefficientForm::onHideAtomCounts);
+    auto* remove = new PictureButton(this, geometry::deleteEntry, QStringLiteral("係数削除"));
     connect(remove, &PictureButton::clicked, this, &CoefficientForm::onDeleteEntry);
 }
 
@@ -175,35 +205,35 @@ void CoefficientForm::start() {
     rules_ = std::make_unique<CoefficientPractice>(CoefficientData::load(state.basePath),
                                                    state.coefficient.questions, navigator().clock(),
                                                    navigator().random());
-    apply(rules_->drawProblem());
+    apply(rules_->start());
 }
 
-void CoefficientForm::boxClicked(int j) {
-    apply(rules_->selectBox(j));
+void CoefficientForm::onSelect(int j) {
+    apply(rules_->select(j));
 }
 
-void CoefficientForm::digitClicked(int d) {
+void CoefficientForm::onEnterDigit(int d) {
     apply(rules_->enterDigit(d));
 }
 
 void CoefficientForm::onDeleteEntry() {
-    apply(rules_->deleteCoefficient());
+    apply(rules_->deleteEntry());
 }
 
-void CoefficientForm::showCountsClicked() {
+void CoefficientForm::onShowAtomCounts() {
     apply(rules_->showAtomCounts());
 }
 
-void CoefficientForm::hideCountsClicked() {
+void CoefficientForm::onHideAtomCounts() {
     apply(rules_->hideAtomCounts());
 }
 
 void CoefficientForm::onJudge() {
-    apply(rules_->judgeAnswer());
+    apply(rules_->judge());
 }
 
 void CoefficientForm::onNext() {
-    apply(rules_->nextProblem());
+    apply(rules_->next());
 }
 
 void CoefficientForm::draw(const Outcome& outcome) {
@@ -219,7 +249,7 @@ void CoefficientForm::showProblem() {
     const Problem& problem = rules_->problem();
     number_->setCaption(QString::number(rules_->questionNumber()));
     title_->setCaption(problem.title);
-    const QString picture = material(paths::equationPicture(rules_->currentProblem()));
+    const QString picture = material(paths::equationPicture(rules_->questionIndex()));
     equation_->loadPicture(picture);
     equation_->resize(equation_->pictureSize());
     equation_->setAccessibleName(spokenEquation(problem));

@@ -26,6 +26,9 @@ public:
     explicit CoefficientForm(shell::Navigator& navigator);
     ~CoefficientForm() override;
 
+    // Names and places of what this screen shares with every practice screen.
+    static const practice::PracticeScreenInfo& screenInfo();
+
     const CoefficientPractice& rules() const { return *rules_; }
 
 protected:
@@ -46,12 +49,11 @@ private:
     void buildTable();
     void buildButtons();
 
-    // One handler per event.
-    void boxClicked(int j);
-    void digitClicked(int d);
+    void onSelect(int j);
+    void onEnterDigit(int d);
     void onDeleteEntry();
-    void showCountsClicked();
-    void hideCountsClicked();
+    void onShowAtomCounts();
+    void onHideAtomCounts();
 
     void showProblem();
     void drawBox(int j);
@@ -63,8 +65,8 @@ private:
     widgets::ImageBox* equation_ = nullptr;                                 // Image1
     std::array<widgets::ImageBox*, CoefficientPractice::maxBoxes> boxes_{}; // Image2_1..6
     QVector<widgets::ImageBox*> pad_;                                       // Image4_1..8
-    std::array<TableRow, 6> leftRows_{};                                    // Label9..Label14
-    std::array<TableRow, 6> rightRows_{};                                   // Label15..Label20
+    std::array<TableRow, CoefficientData::maxTableRows> leftRows_{};        // Label9..Label14
+    std::array<TableRow, CoefficientData::maxTableRows> rightRows_{};       // Label15..Label20
     widgets::PictureButton* showCounts_ = nullptr;                          // Command4
     widgets::PictureButton* hideCounts_ = nullptr;                          // Command8
     std::unique_ptr<CoefficientPractice> rules_;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "CoefficientData.h"
 #include "util/widgets/Place.h"
 
 // Where the coefficient screen's own controls lie in its 751 × 501 client
-// area. The pictures drawn for them take the same constants.
+// area. The pictures drawn for them take the same constants; the counts, the
+// box size and the equation's corner come from the rules, which check the
+// material against them.
 namespace coefficient::geometry {
 
 using widgets::Place;
@@ -15,27 +18,45 @@ constexpr Place headingLast{.name = "Label4", .rect = {104, 30, 36, 26}};  // �
 constexpr Place title{.name = "Label5", .rect = {160, 31, 437, 26}};
 // The equation picture; its size is the picture's, its corner the origin of
 // the box positions.
-constexpr Place equation{.name = "Image1", .rect = {37, 96, 0, 0}};
-constexpr QSize boxSize{48, 38};
+constexpr Place equation{.name = "Image1", .rect = {CoefficientData::equationCorner, QSize(0, 0)}};
+constexpr QSize boxSize = CoefficientData::boxSize;
+// Widest equation picture that fits beside its place on the screen.
+constexpr int maxEquationWidth = 700;
 constexpr Place padFrame{.name = "Shape1", .rect = {133, 198, 476, 61}};
 constexpr Place pad{.name = "Image3", .rect = {187, 210, 370, 38}};
 constexpr Place atomTable{.name = "Image7", .rect = {133, 275, 476, 146}};
 constexpr Place showCounts{.name = "Command4", .rect = {286, 443, 115, 35}};
 constexpr Place hideCounts{.name = "Command8", .rect = {286, 443, 115, 35}};
-constexpr Place deleteCoefficient{.name = "Command5", .rect = {412, 443, 115, 35}};
+constexpr Place deleteEntry{.name = "Command5", .rect = {412, 443, 115, 35}}; // 係数削除
 
-// Box j, 1..6, of a problem whose box j lies at `offset` from the picture's corner.
+// Where this screen puts what every practice screen has.
+constexpr Place bannerBox{.name = "Label7", .rect = {135, 206, 472, 46}};
+constexpr Place bannerText{.name = "Label8", .rect = {143, 219, 459, 31}};
+constexpr Place judge{.name = "command6", .rect = {538, 443, 115, 35}};
+constexpr Place legend{.name = "Image8", .rect = {538, 443, 115, 35}};
+constexpr Place scorePanel{.name = "Image5", .rect = {23, 432, 110, 60}};
+constexpr Place scoreLabel{.name = "Label6", .rect = {25, 459, 102, 26}};
+constexpr Place next{.name = "command7", .rect = {681, 443, 54, 35}};
+constexpr Place quit{.name = "Command1", .rect = {621, 6, 115, 35}};
+constexpr Place menu{.name = "Command2", .rect = {621, 52, 115, 35}};
+constexpr Place howTo{.name = "Command3", .rect = {160, 443, 115, 35}}; // 係数決定法
+
+// Box j, 1..maxBoxes, of a problem whose box j lies at `offset` from the picture's corner.
 constexpr Place box(int j, QPoint offset) {
     return {.name = "Image2", .rect = {equation.rect.topLeft() + offset, boxSize}, .index = j};
 }
-// The click area of pad digit d, 1..8.
+// The pad's digits lie padStep apart, each a box's size.
+constexpr int padStep = 46;
+// The click area of pad digit d, 1..maxCoefficient.
 constexpr Place padDigit(int d) {
-    return {.name = "Image4", .rect = {187 + 46 * (d - 1), 210, 48, 38}, .index = d};
+    return {.name = "Image4",
+            .rect = {pad.rect.topLeft() + QPoint(padStep * (d - 1), 0), boxSize},
+            .index = d};
 }
 
 // The atom-count table: row r (1..6) of the left column is the label set
 // Label(8 + r), of the right column Label(14 + r); each set has four labels.
-constexpr int tableRows = 6;
+constexpr int tableRows = CoefficientData::maxTableRows;
 constexpr int rowHeight = 20;
 constexpr int leftRowTop[tableRows] = {288, 309, 330, 351, 372, 393};
 constexpr int rightRowTop[tableRows] = {286, 309, 330, 351, 372, 393};

@@ -9,6 +9,8 @@
 namespace coefficient {
 
 using practice::Outcome;
+using practice::outcomeOf;
+using practice::Phase;
 using util::Clock;
 using util::RandomSource;
 using util::RecentMemory;
@@ -32,72 +34,72 @@ BoxFace CoefficientPractice::restingFace(const CoefficientBox& b) {
     return b.coefficient == 0 ? BoxFace::Empty : BoxFace::Digit;
 }
 
-Outcome CoefficientPractice::drawProblem() {
+Outcome CoefficientPractice::start() {
     boxes_ = {};
     selectedBox_ = 0;
-    solved_ = false;
+    phase_ = Phase::Answering;
     countsShown_ = false;
-    currentProblem_ = practice::drawQuestion(CoefficientData::problemCount, clock_, random_,
-                                             [this](int n) { return !recent_.inUse(n); });
-    recent_.accept(currentProblem_);
+    questionIndex_ = practice::drawQuestion(CoefficientData::problemCount, clock_, random_,
+                                            [this](int n) { return !recent_.inUse(n); });
+    recent_.accept(questionIndex_);
     // Counted as an int, far past any visit; it cannot wrap.
     if (questionNumber_ < std::numeric_limits<int>::max())
         ++questionNumber_;
     tableRows_ = tableElements(problem());
-    Outcome result = outcome();
+    Outcome result = outcomeOf(phase_);
     result.newQuestion = true;
     return result;
 }
 
-Outcome CoefficientPractice::nextProblem() {
-    if (!solved_)
-        return outcome();
-    return drawProblem();
+Outcome CoefficientPractice::next() {
+    if (!isComplete())
+        return outcomeOf(phase_);
+    return start();
 }
 
-Outcome CoefficientPractice::selectBox(int j) {
+Outcome CoefficientPractice::select(int j) {
     if (j < 1 || j > boxCount())
-        return outcome();
+        return outcomeOf(phase_);
     CoefficientBox& chosen = boxAt(j);
-    if (chosen.locked)
-        return outcome();
+    if (chosen.correct())
+        return outcomeOf(phase_);
     const int previous = selectedBox_;
     selectedBox_ = j;
     chosen.face = chosen.coefficient == 0 ? BoxFace::EmptySelected : BoxFace::DigitSelected;
-    if (previous != 0 && previous != j && !boxAt(previous).locked)
+    if (previous != 0 && previous != j && !boxAt(previous).correct())
         boxAt(previous).face = restingFace(boxAt(previous));
-    return outcome();
+    return outcomeOf(phase_);
 }
 
 Outcome CoefficientPractice::enterDigit(int d) {
     if (d < 1 || d > CoefficientData::maxCoefficient)
-        return outcome();
+        return outcomeOf(phase_);
     if (selectedBox_ == 0)
-        return outcome(chooseBoxFirst);
+        return outcomeOf(phase_, chooseBoxFirst);
     CoefficientBox& b = boxAt(selectedBox_);
-    if (b.locked)
-        return outcome();
+    if (b.correct())
+        return outcomeOf(phase_);
     b.coefficient = d;
     b.face = BoxFace::DigitEntered;
-    return outcome();
+    return outcomeOf(phase_);
 }
 
-Outcome CoefficientPractice::deleteCoefficient() {
-    if (solved_)
-        return outcome();
+Outcome CoefficientPractice::deleteEntry() {
+    if (isComplete())
+        return outcomeOf(phase_);
     if (selectedBox_ == 0)
-        return outcome(chooseBoxBeforeDeleting);
+        return outcomeOf(phase_, chooseBoxBeforeDeleting);
     CoefficientBox& b = boxAt(selectedBox_);
-    if (b.locked || b.coefficient == 0)
-        return outcome();
+    if (b.correct() || b.coefficient == 0)
+        return outcomeOf(phase_);
     b.coefficient = 0;
     b.face = BoxFace::EmptySelected;
-    return outcome();
+    return outcomeOf(phase_);
 }
 
-Outcome CoefficientPractice::judgeAnswer() {
-    if (solved_)
-        return outcome();
+Outcome CoefficientPractice::judge() {
+    if (isComplete())
+        return outcomeOf(phase_);
     Outcome result;
     bool wrong = false;
     selectedBox_ = 0;
@@ -107,10 +109,9 @@ Outcome CoefficientPractice::judgeAnswer() {
         if (b.coefficient == 0) {
             b.face = BoxFace::Empty; // an empty box is never correct
             wrong = true;
-        } else if (b.locked) {
+        } else if (b.correct()) {
             continue; // keeps its face, scored once
         } else if (b.coefficient == p.correct[static_cast<std::size_t>(j - 1)]) {
-            b.locked = true;
             b.face = BoxFace::Correct;
             ++result.newlyCorrect;
             result.showMark = true;
@@ -120,19 +121,19 @@ Outcome CoefficientPractice::judgeAnswer() {
             result.showMark = true;
         }
     }
-    solved_ = !wrong;
-    result.complete = solved_;
+    phase_ = wrong ? Phase::Answering : Phase::Complete;
+    result.complete = isComplete();
     return result;
 }
 
 Outcome CoefficientPractice::showAtomCounts() {
     countsShown_ = true;
-    return outcome();
+    return outcomeOf(phase_);
 }
 
 Outcome CoefficientPractice::hideAtomCounts() {
     countsShown_ = false;
-    return outcome();
+    return outcomeOf(phase_);
 }
 
 std::vector<AtomRow> CoefficientPractice::totals() const {
@@ -140,13 +141,6 @@ std::vector<AtomRow> CoefficientPractice::totals() const {
     for (int j = 1; j <= boxCount(); ++j)
         coefficients.push_back(box(j).coefficient);
     return atomTotals(problem(), coefficients);
-}
-
-Outcome CoefficientPractice::outcome(const QString& banner) const {
-    Outcome result;
-    result.banner = banner;
-    result.complete = solved_;
-    return result;
 }
 
 } // namespace coefficient

@@ -26,10 +26,14 @@ enum class BoxFace {
     Wrong,         // judged wrong: stays open
 };
 
+// One coefficient box: its digit and the face it shows, from which all else
+// follows.
 struct CoefficientBox {
     int coefficient = 0; // 0 = empty, else the digit 1..8
-    bool locked = false; // judged correct
     BoxFace face = BoxFace::Empty;
+
+    // Judged correct: locked until the next problem.
+    bool correct() const { return face == BoxFace::Correct; }
 };
 
 // The rules of the coefficient exercise 係数: problems drawn past the
@@ -46,36 +50,37 @@ public:
                         util::RandomSource& random);
 
     // Clears the boxes and draws a problem not among the recent ones; the load step.
-    practice::Outcome drawProblem();
-    // 次: the next problem, once this one is solved.
-    practice::Outcome nextProblem();
+    practice::Outcome start();
+    // 次: the next problem, once every box is correct.
+    practice::Outcome next();
     // A click on box j, 1..6.
-    practice::Outcome selectBox(int j);
+    practice::Outcome select(int j);
     // A click on digit d of the pad, 1..8.
     practice::Outcome enterDigit(int d);
     // 係数削除.
-    practice::Outcome deleteCoefficient();
+    practice::Outcome deleteEntry();
     // 解答判定.
-    practice::Outcome judgeAnswer();
+    practice::Outcome judge();
     // 原子数表示 and 原子数消去.
     practice::Outcome showAtomCounts();
     practice::Outcome hideAtomCounts();
 
-    int currentProblem() const { return currentProblem_; }
-    const Problem& problem() const { return data_.problem(currentProblem_); }
+    // The drawn problem's number in the data, 1..problemCount.
+    int questionIndex() const { return questionIndex_; }
+    const Problem& problem() const { return data_.problem(questionIndex_); }
     int boxCount() const { return problem().boxCount(); }
     // Heading number "第 n 問": 1 for the first problem of this visit.
     int questionNumber() const { return questionNumber_; }
     const CoefficientBox& box(int j) const;
     int selectedBox() const { return selectedBox_; }
-    bool isSolved() const { return solved_; }
+    practice::Phase phase() const { return phase_; }
+    bool isComplete() const { return phase_ == practice::Phase::Complete; }
     bool countsShown() const { return countsShown_; }
     // The table's element rows, and their totals for the boxes as they stand.
     const QStringList& tableRows() const { return tableRows_; }
     std::vector<AtomRow> totals() const;
 
 private:
-    practice::Outcome outcome(const QString& banner = {}) const;
     CoefficientBox& boxAt(int j) { return boxes_[static_cast<std::size_t>(j)]; }
     // The face a box shows when it is not selected.
     static BoxFace restingFace(const CoefficientBox& b);
@@ -85,11 +90,11 @@ private:
     const util::Clock& clock_;
     util::RandomSource& random_;
 
-    int currentProblem_ = 0;
+    int questionIndex_ = 0;
     int questionNumber_ = 0;
-    std::array<CoefficientBox, maxBoxes + 1> boxes_{}; // boxes 1..6; 0 stays empty
-    int selectedBox_ = 0;                              // 0 for none
-    bool solved_ = false;
+    std::array<CoefficientBox, maxBoxes + 1> boxes_{};   // boxes 1..6; 0 stays empty
+    int selectedBox_ = 0;                                // 0 for none
+    practice::Phase phase_ = practice::Phase::Answering; // Complete once every box is correct
     bool countsShown_ = false;
     QStringList tableRows_;
 };

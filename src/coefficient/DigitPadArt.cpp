@@ -16,7 +16,7 @@ void paintDigitBox(QPainter& p, const QRectF& r, int d, bool highlighted) {
 
 void paintDigitPad(QPainter& p, const QRectF& r) {
     p.fillRect(r, Qt::black);
-    for (int d = 1; d <= 8; ++d)
+    for (int d = 1; d <= CoefficientData::maxCoefficient; ++d)
         paintDigitBox(p, digitBoxRect(d).translated(r.topLeft()), d, false);
 }
 

@@ -44,6 +44,4 @@ struct PracticeScreenInfo {
     ReferenceButton reference;
 };
 
-const PracticeScreenInfo& coefficientScreen();
-
 } // namespace practice

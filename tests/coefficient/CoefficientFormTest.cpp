@@ -72,15 +72,14 @@ TEST_F(CoefficientFormTest, ControlsLieWhereTheLayoutPutsThem) {
 TEST_F(CoefficientFormTest, AProblemIsShownWithItsPictureBoxesAndTable) {
     CoefficientForm* form = open();
     ASSERT_TRUE(form);
-    const auto& practice = form->rules();
-    const auto& problem = practice.problem();
+    const auto& rules = form->rules();
+    const auto& problem = rules.problem();
     EXPECT_EQ(text(QStringLiteral("Label3")), QStringLiteral("1"));
     EXPECT_EQ(text(QStringLiteral("Label5")), problem.title);
     auto* equation = get<ImageBox>(QStringLiteral("Image1"));
-    EXPECT_EQ(
-        equation->picturePath(),
-        materialPath(state.basePath,
-                     QStringLiteral("\\係数\\問題\\m(%1).gif").arg(practice.currentProblem())));
+    EXPECT_EQ(equation->picturePath(),
+              materialPath(state.basePath,
+                           QStringLiteral("\\係数\\問題\\m(%1).gif").arg(rules.questionIndex())));
     EXPECT_EQ(equation->pos(), QPoint(37, 96));
     EXPECT_EQ(equation->size(), QImage(equation->picturePath()).size());
     for (int j = 1; j <= 6; ++j) {
@@ -91,7 +90,7 @@ TEST_F(CoefficientFormTest, AProblemIsShownWithItsPictureBoxesAndTable) {
         }
     }
     // The rows name the left-hand elements; the totals stay blank.
-    const QStringList rows = practice.tableRows();
+    const QStringList rows = rules.tableRows();
     for (int r = 1; r <= 6; ++r) {
         const bool used = r <= rows.size();
         EXPECT_EQ(shown(QStringLiteral("Label%1_1").arg(8 + r)), used) << r;
@@ -129,7 +128,7 @@ TEST_F(CoefficientFormTest, TheEquationAndTheBoxesAreSpokenAsText) {
 TEST_F(CoefficientFormTest, OneProblemSolvedEndToEndThenTheNext) {
     CoefficientForm* form = open();
     ASSERT_TRUE(form);
-    const int first = form->rules().currentProblem();
+    const int first = form->rules().questionIndex();
     const auto correct = form->rules().problem().correct;
     const int boxes = static_cast<int>(correct.size());
 
@@ -179,7 +178,7 @@ TEST_F(CoefficientFormTest, OneProblemSolvedEndToEndThenTheNext) {
     click(QStringLiteral("command7")); // 次
     EXPECT_FALSE(shown(QStringLiteral("command7")));
     const auto& next = form->rules();
-    EXPECT_NE(next.currentProblem(), first);
+    EXPECT_NE(next.questionIndex(), first);
     EXPECT_EQ(text(QStringLiteral("Label3")), QStringLiteral("2"));
     EXPECT_EQ(text(QStringLiteral("Label6")), QString::number(10 * boxes));
     for (int j = 1; j <= 6; ++j) {
@@ -263,13 +262,13 @@ TEST_F(CoefficientFormTest, TheHighlightFollowsThePointerOverThePad) {
 TEST_F(CoefficientFormTest, ANewVisitStartsAtTheFirstQuestionWithoutRecentProblems) {
     CoefficientForm* form = open();
     ASSERT_TRUE(form);
-    const int firstVisit = form->rules().currentProblem();
+    const int firstVisit = form->rules().questionIndex();
     click(QStringLiteral("Command2")); // メニュー
     settle();
     form = open();
     ASSERT_TRUE(form);
     EXPECT_EQ(text(QStringLiteral("Label3")), QStringLiteral("1"));
-    EXPECT_NE(form->rules().currentProblem(), firstVisit);
+    EXPECT_NE(form->rules().questionIndex(), firstVisit);
     EXPECT_TRUE(text(QStringLiteral("Label6")).isEmpty());
     EXPECT_TRUE(errors.isEmpty());
 }

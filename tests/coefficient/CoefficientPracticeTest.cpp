@@ -30,7 +30,7 @@ class CoefficientPracticeTest : public ::testing::Test {
 protected:
     explicit CoefficientPracticeTest(int problem = 1) {
         random.script({valueFor(problem)});
-        practice.drawProblem();
+        rules.start();
     }
 
     // Plays a script of clicks: "s2" selects box 2, "d5" clicks digit 5,
@@ -45,16 +45,16 @@ protected:
                 i + 1 < script.size() && std::isdigit(script[i + 1]) ? script[++i] - '0' : 0;
             switch (c) {
             case 's':
-                outcomes.push_back(practice.selectBox(n));
+                outcomes.push_back(rules.select(n));
                 break;
             case 'd':
-                outcomes.push_back(practice.enterDigit(n));
+                outcomes.push_back(rules.enterDigit(n));
                 break;
             case 'x':
-                outcomes.push_back(practice.deleteCoefficient());
+                outcomes.push_back(rules.deleteEntry());
                 break;
             case 'j':
-                outcomes.push_back(practice.judgeAnswer());
+                outcomes.push_back(rules.judge());
                 break;
             default:
                 ADD_FAILURE() << "unknown step " << c;
@@ -67,13 +67,13 @@ protected:
     // S digit-selected, Y digit-entered, C correct, W wrong; a digit follows.
     std::string faces() {
         std::string out;
-        for (int j = 1; j <= practice.boxCount(); ++j) {
-            const auto& b = practice.box(j);
+        for (int j = 1; j <= rules.boxCount(); ++j) {
+            const auto& b = rules.box(j);
             const char* letter = "EeDSYCW";
             out += letter[static_cast<int>(b.face)];
             if (b.coefficient != 0)
                 out += static_cast<char>('0' + b.coefficient);
-            if (j < practice.boxCount())
+            if (j < rules.boxCount())
                 out += ' ';
         }
         return out;
@@ -82,7 +82,7 @@ protected:
     RecentMemory recent{100, 50, 33};
     ManualClock clock;
     ScriptedRandom random;
-    CoefficientPractice practice{textsOf(standardProblems()).load(), recent, clock, random};
+    CoefficientPractice rules{textsOf(standardProblems()).load(), recent, clock, random};
 };
 
 struct Sequence {
@@ -139,7 +139,7 @@ TEST_P(JudgingSequences, EndInTheirFacesScoreAndMessages) {
         points += 10 * o.newlyCorrect;
     EXPECT_EQ(faces(), s.faces);
     EXPECT_EQ(points, s.points);
-    EXPECT_EQ(practice.isSolved(), s.complete);
+    EXPECT_EQ(rules.isComplete(), s.complete);
     ASSERT_FALSE(outcomes.empty());
     EXPECT_EQ(outcomes.back().complete, s.complete);
     EXPECT_EQ(outcomes.back().banner, QString::fromUtf8(s.lastBanner));
@@ -151,31 +151,31 @@ INSTANTIATE_TEST_SUITE_P(Clicks, JudgingSequences, ::testing::ValuesIn(sequences
 
 TEST_F(CoefficientPracticeTest, JudgingClearsTheSelection) {
     play("s1d4 s2");
-    EXPECT_EQ(practice.selectedBox(), 2);
+    EXPECT_EQ(rules.selectedBox(), 2);
     play("j");
-    EXPECT_EQ(practice.selectedBox(), 0);
+    EXPECT_EQ(rules.selectedBox(), 0);
     EXPECT_EQ(faces(), "W4 E E");
 }
 
 TEST_F(CoefficientPracticeTest, NextProblemOnlyOnceSolvedAndStartsClean) {
     random.script({valueFor(2)});
     play("s1d2 s2d1");
-    EXPECT_FALSE(practice.nextProblem().newQuestion);
-    EXPECT_EQ(practice.currentProblem(), 1);
+    EXPECT_FALSE(rules.next().newQuestion);
+    EXPECT_EQ(rules.questionIndex(), 1);
 
     play("s3d2 j");
-    practice.showAtomCounts();
-    const Outcome next = practice.nextProblem();
+    rules.showAtomCounts();
+    const Outcome next = rules.next();
     EXPECT_TRUE(next.newQuestion);
     EXPECT_FALSE(next.complete);
-    EXPECT_EQ(practice.currentProblem(), 2);
-    EXPECT_EQ(practice.questionNumber(), 2);
-    EXPECT_EQ(practice.boxCount(), 4);
+    EXPECT_EQ(rules.questionIndex(), 2);
+    EXPECT_EQ(rules.questionNumber(), 2);
+    EXPECT_EQ(rules.boxCount(), 4);
     EXPECT_EQ(faces(), "E E E E");
-    EXPECT_EQ(practice.selectedBox(), 0);
-    EXPECT_FALSE(practice.isSolved());
-    EXPECT_FALSE(practice.countsShown());
-    EXPECT_EQ(practice.tableRows(), QStringList({"C", "H", "O"}));
+    EXPECT_EQ(rules.selectedBox(), 0);
+    EXPECT_FALSE(rules.isComplete());
+    EXPECT_FALSE(rules.countsShown());
+    EXPECT_EQ(rules.tableRows(), QStringList({"C", "H", "O"}));
 }
 
 class MethanePracticeTest : public CoefficientPracticeTest {
@@ -186,15 +186,15 @@ protected:
 TEST_F(MethanePracticeTest, TotalsFollowEveryDigitAndDeletionButNotTheJudgement) {
     using coefficient::AtomRow;
     play("s1d1 s2d2 s3d1 s4d2");
-    practice.showAtomCounts();
-    EXPECT_TRUE(practice.countsShown());
-    EXPECT_EQ(practice.totals(), (std::vector<AtomRow>{{"C", 1, 1}, {"H", 4, 4}, {"O", 4, 4}}));
+    rules.showAtomCounts();
+    EXPECT_TRUE(rules.countsShown());
+    EXPECT_EQ(rules.totals(), (std::vector<AtomRow>{{"C", 1, 1}, {"H", 4, 4}, {"O", 4, 4}}));
     play("s2x");
-    EXPECT_EQ(practice.totals(), (std::vector<AtomRow>{{"C", 1, 1}, {"H", 4, 4}, {"O", 0, 4}}));
+    EXPECT_EQ(rules.totals(), (std::vector<AtomRow>{{"C", 1, 1}, {"H", 4, 4}, {"O", 0, 4}}));
     play("j");
-    EXPECT_EQ(practice.totals(), (std::vector<AtomRow>{{"C", 1, 1}, {"H", 4, 4}, {"O", 0, 4}}));
-    practice.hideAtomCounts();
-    EXPECT_FALSE(practice.countsShown());
+    EXPECT_EQ(rules.totals(), (std::vector<AtomRow>{{"C", 1, 1}, {"H", 4, 4}, {"O", 0, 4}}));
+    rules.hideAtomCounts();
+    EXPECT_FALSE(rules.countsShown());
     EXPECT_EQ(faces(), "C1 E C1 C2");
 }
 
@@ -207,21 +207,21 @@ TEST(CoefficientDrawTest, AnyThirtyFourConsecutiveProblemsDiffer) {
     const auto texts = textsOf(standardProblems());
     std::vector<int> drawn;
     for (int visit = 0; visit < 8; ++visit) {
-        CoefficientPractice practice(texts.load(), recent, clock, random);
-        practice.drawProblem();
-        EXPECT_EQ(practice.questionNumber(), 1) << "visit " << visit;
-        drawn.push_back(practice.currentProblem());
+        CoefficientPractice rules(texts.load(), recent, clock, random);
+        rules.start();
+        EXPECT_EQ(rules.questionNumber(), 1) << "visit " << visit;
+        drawn.push_back(rules.questionIndex());
         for (int i = 0; i < 25; ++i) {
-            for (int j = 1; j <= practice.boxCount(); ++j) {
-                practice.selectBox(j);
-                practice.enterDigit(practice.problem().correct[static_cast<std::size_t>(j - 1)]);
+            for (int j = 1; j <= rules.boxCount(); ++j) {
+                rules.select(j);
+                rules.enterDigit(rules.problem().correct[static_cast<std::size_t>(j - 1)]);
             }
-            practice.judgeAnswer();
-            ASSERT_TRUE(practice.nextProblem().newQuestion);
-            drawn.push_back(practice.currentProblem());
+            rules.judge();
+            ASSERT_TRUE(rules.next().newQuestion);
+            drawn.push_back(rules.questionIndex());
             clock.advance(0.7);
         }
-        EXPECT_EQ(practice.questionNumber(), 26);
+        EXPECT_EQ(rules.questionNumber(), 26);
     }
     for (std::size_t start = 0; start + 34 <= drawn.size(); ++start) {
         const std::set<int> window(drawn.begin() + static_cast<long>(start),
@@ -237,9 +237,9 @@ TEST(CoefficientDrawTest, ARecentProblemIsDrawnAgain) {
     ManualClock clock;
     ScriptedRandom random;
     random.script({valueFor(5), valueFor(5), valueFor(9)});
-    CoefficientPractice practice(textsOf(standardProblems()).load(), recent, clock, random);
-    practice.drawProblem();
-    EXPECT_EQ(practice.currentProblem(), 9);
+    CoefficientPractice rules(textsOf(standardProblems()).load(), recent, clock, random);
+    rules.start();
+    EXPECT_EQ(rules.questionIndex(), 9);
     EXPECT_EQ(random.seeds.size(), 3u);
     EXPECT_TRUE(recent.inUse(9));
 }

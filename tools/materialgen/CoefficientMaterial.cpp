@@ -1,7 +1,6 @@
 // \係数: the coefficient screen's four data files, equation pictures and box
 // faces, from the readable problem table in material/coefficient/.
 #include "CoefficientProblems.h"
-#include "EquationPicture.h"
 #include "Generators.h"
 #include "MaterialWriter.h"
 #include "coefficient/BoxFaceArt.h"
@@ -9,6 +8,7 @@
 #include "coefficient/CoefficientGeometry.h"
 #include "coefficient/CoefficientPaths.h"
 #include "coefficient/DigitPadArt.h"
+#include "coefficient/EquationArt.h"
 #include "util/Fonts.h"
 
 #include <QFontMetrics>
@@ -17,9 +17,12 @@
 using coefficient::CoefficientData;
 using coefficient::digitBoxHeight;
 using coefficient::digitBoxWidth;
+using coefficient::EquationLayout;
 using coefficient::FaceStyle;
 using coefficient::faceStyleName;
+using coefficient::layoutEquation;
 using coefficient::paintBoxFace;
+using coefficient::paintEquation;
 using util::kPMincho;
 using util::uiFont;
 
@@ -52,6 +55,16 @@ QString titleFault(const QString& title) {
                : QString();
 }
 
+// The equation picture must fit beside its place on the screen.
+QString widthFault(const EquationLayout& layout) {
+    const int room = coefficient::geometry::maxEquationWidth;
+    return layout.size.width() > room
+               ? QStringLiteral("式の絵が %1 px あり、幅 %2 px に収まりません")
+                     .arg(layout.size.width())
+                     .arg(room)
+               : QString();
+}
+
 QString sideFields(const QStringList& formulas) {
     QStringList fields;
     for (const QString& f : formulas)
@@ -74,10 +87,9 @@ void generateCoefficientMaterial(MaterialWriter& out) {
         QStringList why = problemFaults(p);
         if (const QString t = titleFault(p.title); !t.isEmpty())
             why << t;
-        QString tooWide;
-        layouts.push_back(layoutEquation(p.left, p.right, tooWide));
-        if (!tooWide.isEmpty())
-            why << tooWide;
+        layouts.push_back(layoutEquation(p.left, p.right));
+        if (const QString wide = widthFault(layouts.back()); !wide.isEmpty())
+            why << wide;
         for (const QString& w : why)
             faults << QStringLiteral("係数 第 %1 問（%2）: %3").arg(p.number).arg(p.title, w);
     }

@@ -46,7 +46,7 @@ void planFormula(const formula::FormulaForm& form, std::deque<PlanStep>& plan) {
 void planCoefficient(const coefficient::CoefficientForm& form, std::deque<PlanStep>& plan) {
     const coefficient::CoefficientPractice& p = form.rules();
     for (int j = 1; j <= p.boxCount(); ++j) {
-        if (p.box(j).locked)
+        if (p.box(j).correct())
             continue;
         click(plan, member("Image2", j));
         click(plan, member("Image4", p.problem().correct.at(static_cast<std::size_t>(j - 1))));
@@ -77,7 +77,7 @@ bool finished(const shell::FormWindow& window) {
     if (auto* f = qobject_cast<const formula::FormulaForm*>(&window))
         return f->rules().isComplete();
     if (auto* c = qobject_cast<const coefficient::CoefficientForm*>(&window))
-        return c->rules().isSolved();
+        return c->rules().isComplete();
     if (auto* m = qobject_cast<const mole::MoleForm*>(&window))
         return m->rules().isComplete();
     if (auto* r = qobject_cast<const reaction::ReactionForm*>(&window))

@@ -1,18 +1,22 @@
-#include "EquationPicture.h"
+#include "EquationArt.h"
 
+#include "CoefficientGeometry.h"
 #include "util/Fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
+namespace coefficient {
+
+using geometry::maxEquationWidth;
 using util::kPMincho;
 using util::uiFont;
 
 namespace {
 
-constexpr int boxWidth = 48;
-constexpr int boxHeight = 38;
+constexpr int boxWidth = geometry::boxSize.width();
+constexpr int boxHeight = geometry::boxSize.height();
 constexpr int margin = 6;
 constexpr int lineHeight = 48;
 constexpr int boxTop = 5;    // within its line
@@ -111,7 +115,7 @@ void paintArrow(QPainter& p, const QRect& rect) {
 
 } // namespace
 
-EquationLayout layoutEquation(const QStringList& left, const QStringList& right, QString& error) {
+EquationLayout layoutEquation(const QStringList& left, const QStringList& right) {
     EquationLayout layout;
     int x = layoutSide(layout, left, margin, 0);
     const int oneLineRight = x + arrowWidth + [&] {
@@ -129,10 +133,6 @@ EquationLayout layoutEquation(const QStringList& left, const QStringList& right,
         {EquationLayout::Piece::Arrow, {}, {x, lineTop, arrowWidth, lineHeight}});
     x = layoutSide(layout, right, x + arrowWidth, lineTop);
     layout.size = QSize(std::max(layout.size.width(), x + margin), lineTop + lineHeight);
-    if (layout.size.width() > maxEquationWidth)
-        error = QStringLiteral("式の絵が %1 px あり、幅 %2 px に収まりません")
-                    .arg(layout.size.width())
-                    .arg(maxEquationWidth);
     return layout;
 }
 
@@ -156,3 +156,5 @@ void paintEquation(QPainter& p, const EquationLayout& layout) {
     }
     p.restore();
 }
+
+} // namespace coefficient

@@ -9,6 +9,8 @@
 
 class QPainter;
 
+namespace coefficient {
+
 // An equation picture of the coefficient screen: the formulas on a dark
 // ground, a gap before each one for its coefficient box, "+" between the
 // terms and an arrow between the sides. An equation too wide for one line
@@ -23,12 +25,13 @@ struct EquationLayout {
 
     QSize size;
     std::vector<Piece> pieces;
-    std::vector<QRect> boxes; // box j's rectangle, 48 × 38, in box order
+    std::vector<QRect> boxes; // box j's rectangle, a box's size, in box order
 };
 
-// Widest picture that fits beside the equation's place on the screen.
-constexpr int maxEquationWidth = 700;
-
-// Lays out left → right; `error` says why it cannot be drawn (too wide).
-EquationLayout layoutEquation(const QStringList& left, const QStringList& right, QString& error);
+// Lays out left → right, on a second line when one line would be wider than
+// geometry::maxEquationWidth; even then the picture may be wider, which the
+// generator refuses.
+EquationLayout layoutEquation(const QStringList& left, const QStringList& right);
 void paintEquation(QPainter& p, const EquationLayout& layout);
+
+} // namespace coefficient
