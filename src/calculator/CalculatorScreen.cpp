@@ -52,7 +52,7 @@ CalculatorScreen::CalculatorScreen(shell::Navigator& navigator,
     : PracticeScreen(navigator, info), panel_(new CalculatorPanel(this, calculator_)) {
     auto* transfer =
         new PictureButton(this, transferPlace, QStringLiteral("解答転送"), magentaFace);
-    connect(transfer, &PictureButton::clicked, this, [this] { transferClicked(); });
+    connect(transfer, &PictureButton::clicked, this, [this] { onEnterValue(); });
     auto* erase = new PictureButton(this, deletePlace, QStringLiteral("数値削除"), blueFace);
     connect(erase, &PictureButton::clicked, this, [this] { onDeleteEntry(); });
     chrome().judgeButton()->setFaceArt([](QPainter& p, const QRectF& r) {
@@ -65,11 +65,27 @@ void CalculatorScreen::resetCalculator() {
     panel_->refresh();
 }
 
-void CalculatorScreen::transferClicked() {
-    const TransferOutcome t = onEnterValue(calculator_.entryText());
+void CalculatorScreen::onSelect(int b) {
+    apply(boxRules().select(b));
+}
+
+void CalculatorScreen::onEnterValue() {
+    const TransferOutcome t = boxRules().enterValue(calculator_.entryText());
     if (t.resetCalculator)
         resetCalculator();
     apply(t.outcome);
+}
+
+void CalculatorScreen::onDeleteEntry() {
+    apply(boxRules().deleteEntry());
+}
+
+void CalculatorScreen::onJudge() {
+    apply(boxRules().judge());
+}
+
+void CalculatorScreen::onNext() {
+    apply(boxRules().next());
 }
 
 } // namespace calculator

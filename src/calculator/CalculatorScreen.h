@@ -2,6 +2,7 @@
 
 #include "AnswerTransfer.h"
 #include "Calculator.h"
+#include "CalculatorPractice.h"
 #include "practice/PracticeScreen.h"
 
 namespace calculator {
@@ -28,8 +29,9 @@ practice::PracticeScreenInfo practiceScreenInfo(const CalculatorScreenInfo& scre
 // reaction screens. Besides what every practice screen has, it owns the
 // calculator with its panel, 解答転送 (transfer the entry into the chosen
 // answer box) and 数値削除 (empty the chosen box), and draws its judge button
-// blue like its other buttons. A screen class adds its question and answer
-// boxes and hands the two buttons to its rules.
+// blue like its other buttons. Every action on the boxes goes to the
+// screen's rules here, once for both screens; a screen class adds its
+// question and its boxes, draws them, and hands its rules over in boxRules().
 class CalculatorScreen : public practice::PracticeScreen {
     Q_OBJECT
 public:
@@ -38,16 +40,22 @@ public:
     const Calculator& calculator() const { return calculator_; }
 
 protected:
-    // The rules' answer to 解答転送 with the calculator's entry.
-    virtual TransferOutcome onEnterValue(const QString& entry) = 0;
-    virtual void onDeleteEntry() = 0;
+    // The screen's rules, once its load step has made them.
+    virtual CalculatorPractice& boxRules() = 0;
+
+    // A click on box b's frame or text.
+    void onSelect(int b);
+    // 解答転送: the calculator's entry goes to the chosen box.
+    void onEnterValue();
+    // 数値削除.
+    void onDeleteEntry();
+    void onJudge() final;
+    void onNext() final;
 
     // Clears the calculator's operation and entry and shows it.
     void resetCalculator();
 
 private:
-    void transferClicked();
-
     Calculator calculator_;
     CalculatorPanel* panel_;
 };

@@ -91,26 +91,6 @@ void MoleForm::start() {
     apply(rules_->start());
 }
 
-void MoleForm::onSelect(int b) {
-    apply(rules_->select(b));
-}
-
-calculator::TransferOutcome MoleForm::onEnterValue(const QString& entry) {
-    return rules_->enterValue(entry);
-}
-
-void MoleForm::onDeleteEntry() {
-    apply(rules_->deleteEntry());
-}
-
-void MoleForm::onJudge() {
-    apply(rules_->judge());
-}
-
-void MoleForm::onNext() {
-    apply(rules_->next());
-}
-
 void MoleForm::draw(const Outcome& outcome) {
     if (outcome.newQuestion) {
         const int s = rules_->currentSubstance();

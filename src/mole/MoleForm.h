@@ -33,11 +33,8 @@ protected:
     // Reads the data files (a DataError goes to the navigator), resets the
     // calculator and poses the first question.
     void start() override;
-    void onJudge() override;
-    void onNext() override;
     void draw(const practice::Outcome& outcome) override;
-    calculator::TransferOutcome onEnterValue(const QString& entry) override;
-    void onDeleteEntry() override;
+    calculator::CalculatorPractice& boxRules() override { return *rules_; }
 
 private:
     struct Box {
@@ -48,8 +45,6 @@ private:
     void buildQuestion();
     void buildBoxes();
 
-    // A click on box b's frame or text.
-    void onSelect(int b);
     void drawBox(int b);
 
     widgets::ImageBox* strip_;          // Image5

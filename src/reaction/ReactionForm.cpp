@@ -108,26 +108,6 @@ void ReactionForm::start() {
     apply(rules_->start());
 }
 
-void ReactionForm::onSelect(int c) {
-    apply(rules_->select(c));
-}
-
-calculator::TransferOutcome ReactionForm::onEnterValue(const QString& entry) {
-    return rules_->enterValue(entry);
-}
-
-void ReactionForm::onDeleteEntry() {
-    apply(rules_->deleteEntry());
-}
-
-void ReactionForm::onJudge() {
-    apply(rules_->judge());
-}
-
-void ReactionForm::onNext() {
-    apply(rules_->next());
-}
-
 QString ReactionForm::material(const QString& relativePath) {
     return materialPath(navigator().state().basePath, relativePath);
 }

@@ -32,18 +32,12 @@ protected:
     // Reads the data files (a DataError goes to the navigator), resets the
     // calculator and poses the first question.
     void start() override;
-    void onJudge() override;
-    void onNext() override;
     void draw(const practice::Outcome& outcome) override;
-    calculator::TransferOutcome onEnterValue(const QString& entry) override;
-    void onDeleteEntry() override;
+    calculator::CalculatorPractice& boxRules() override { return *rules_; }
 
 private:
     void buildPictures();
     void buildTable();
-
-    // A click on cell c's frame or text.
-    void onSelect(int c);
 
     // The new question's number, equation, table, substances and cells.
     void showQuestion();
