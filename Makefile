@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-x11 sanitize gallery bench clean fuzz fuzz-smoke
+.PHONY: deps configure build run test test-x11 sanitize gallery bench clean fuzz fuzz-smoke fresh-check
 
 deps:
 	bash scripts/install-deps.sh
@@ -43,7 +43,7 @@ bench: build
 # The Debian package, from the same build, checked; prints the .deb's path.
 .PHONY: package
 package: build
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && LC_ALL=C.UTF-8 cpack -G DEB
 	bash packaging/check-deb.sh $(BUILD)
 
 # The whole program used at random under the sanitizers, checked after every
@@ -55,8 +55,13 @@ monkey: deps
 	cmake --build build-asan -j $(JOBS) --target chemdrill-monkey
 	QT_QPA_PLATFORM=offscreen build-asan/chemdrill-monkey --events $(MONKEY_EVENTS) $(if $(SEED),--seed $(SEED))
 
+# The README's steps on a bare Debian 12 (debootstrap), as root: make test,
+# make package, the .deb installed into a second fresh root and started.
+fresh-check: deps
+	bash scripts/fresh-check.sh
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fresh
 
 # libFuzzer targets (clang, address and undefined-behaviour sanitizers) over
 # every reader of outside text, FUZZ_SECONDS each; built in build-fuzz/.

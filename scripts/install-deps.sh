@@ -5,8 +5,8 @@
 set -euo pipefail
 
 packages=(
-  # toolchain
-  g++ make cmake
+  # toolchain; pkg-config for the libraries CMake finds through it
+  g++ make cmake pkg-config
   # Qt 6 widgets and the offscreen/xcb platform plugins
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   # X11 event structures, to notice a window destroyed from outside
@@ -26,6 +26,12 @@ packages=(
   # the install check's validators of the desktop entry and the metainfo;
   # dpkg-shlibdeps for the Debian package's library dependencies
   desktop-file-utils appstream dpkg-dev
+  # CPack's Debian generator asks file(1) what each installed file is
+  file
+  # the format check of every source file
+  clang-format
+  # the fresh-machine check: a minimal Debian root, and a clone to copy into it
+  debootstrap git ca-certificates
 )
 
 missing=()
