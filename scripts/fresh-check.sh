@@ -111,7 +111,10 @@ in_root "$work/install-root" "apt-get update -qq && apt-get install -y -qq /root
 step_end
 
 step "install root: chemdrill from / for 3 s"
-in_root "$work/install-root" 'cd / && QT_QPA_PLATFORM=offscreen chemdrill 2>/root/stderr.txt & pid=$!
+# As a desktop session starts it: with the runtime folder every login has
+# (without one, Qt itself warns before the program runs a line).
+in_root "$work/install-root" 'mkdir -p -m 700 /run/user/0
+  cd / && XDG_RUNTIME_DIR=/run/user/0 QT_QPA_PLATFORM=offscreen chemdrill 2>/root/stderr.txt & pid=$!
   sleep 3
   if ! kill -0 $pid 2>/dev/null; then wait $pid; echo "fresh-check: chemdrill ended within 3 s (exit $?)" >&2; cat /root/stderr.txt >&2; exit 1; fi
   kill $pid; wait $pid 2>/dev/null || true

@@ -52,8 +52,13 @@ FormWindow* Navigator::show(ScreenId id) {
         }
         screens_[id] = window;
     }
+    // A window being mapped comes up on top by itself; only one already shown
+    // behind another needs raising (and the offscreen platform, with no window
+    // stack, complains of every raise).
+    const bool alreadyShown = window->isVisible();
     window->show();
-    window->raise();
+    if (alreadyShown)
+        window->raise();
     window->activateWindow();
     return window;
 }
