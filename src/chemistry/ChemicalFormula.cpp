@@ -2,6 +2,8 @@
 
 #include "AtomicWeights.h"
 
+#include <cmath>
+
 namespace chemistry {
 
 namespace {
@@ -131,6 +133,11 @@ std::optional<double> molarMassOf(const QString& formula) {
         mass += w * n;
     }
     return mass;
+}
+
+bool statedMassAgrees(double stated, double computed) {
+    // Half the last printed digit, and a little for single precision.
+    return std::abs(stated - computed) <= 0.05 + 1e-4 * computed;
 }
 
 QString withSubscripts(const QString& text) {

@@ -23,6 +23,11 @@ FormulaReading readFormula(const QString& formula);
 // cannot be read or uses an element the strip does not show.
 std::optional<double> molarMassOf(const QString& formula);
 
+// Whether a molar mass written in a data file is the one computed from its
+// formula. The strip's weights are whole or halves, so the written value may
+// differ only by its printing to one decimal, never by a unit or more.
+bool statedMassAgrees(double stated, double computed);
+
 // A text with its formulas' counts as subscript digits, as a screen reader
 // should read them: a digit that follows a Latin letter, a closing
 // parenthesis or another such digit is a count ("CO2" → "CO₂",

@@ -1,12 +1,15 @@
 #include "CoefficientData.h"
 
 #include "CoefficientPaths.h"
+#include "chemistry/Elements.h"
 #include "util/DataError.h"
 #include "util/DataFile.h"
+#include "util/HalfWidth.h"
 #include "util/MaterialPath.h"
 #include "util/PictureFile.h"
 
 #include <map>
+#include <numeric>
 #include <stdexcept>
 
 namespace coefficient {
@@ -40,17 +43,31 @@ void readPositions(DataFile& f, std::vector<Problem>& problems) {
             problems[i].boxPositions.emplace_back(x, y);
         }
     }
+    f.expectEnd(CoefficientData::problemCount, QStringLiteral("問題"), [](DataFile& file) {
+        const int count = file.integer(0, CoefficientData::maxBoxes);
+        for (int j = 0; j < 2 * count; ++j)
+            file.integer();
+    });
 }
 
 void readTitles(DataFile& f, std::vector<Problem>& problems) {
     for (Problem& problem : problems)
         problem.title = f.line();
+    // A line put in or doubled would move every later title onto another
+    // problem's equation.
+    f.expectEnd(CoefficientData::problemCount, QStringLiteral("問題の題名"),
+                [](DataFile& file) { file.line(); });
 }
 
-void readAnswers(DataFile& f, std::vector<Problem>& problems) {
-    for (Problem& problem : problems)
+void readAnswers(DataFile& f, std::vector<Problem>& problems, std::vector<int>& lines) {
+    for (Problem& problem : problems) {
+        lines.push_back(f.lineNumber());
         for (int j = 1; j <= problem.boxCount(); ++j)
             problem.correct.push_back(f.integer(1, CoefficientData::maxCoefficient));
+    }
+    // Each problem takes as many coefficients as 座標.dat gives it boxes, so
+    // anything left over is a key too many, whatever its length.
+    f.expectEnd(CoefficientData::problemCount, QStringLiteral("問題の正解"));
 }
 
 // A field of 物質.dat that ends a side: one that reads as the number 0.
@@ -71,6 +88,11 @@ Side readSide(DataFile& f, int p, const QString& sideName) {
         if (!parsed.ok())
             f.fail(problemLabel(p) +
                    QStringLiteral("化学式「%1」を読めません: %2").arg(field, parsed.error));
+        for (const ElementCount& e : parsed.elements)
+            if (!chemistry::isElementSymbol(util::toHalfWidth(e.symbol)))
+                f.fail(problemLabel(p) +
+                       QStringLiteral("化学式「%1」を読めません: %2 は元素記号ではありません")
+                           .arg(field, e.symbol));
         if (parsed.elements.size() > CoefficientData::maxElementsPerSubstance)
             f.fail(problemLabel(p) + QStringLiteral("化学式「%1」の元素が %2 種類を超えています")
                                          .arg(field)
@@ -105,14 +127,14 @@ std::map<QString, long long> atomsOf(const Side& side, const std::vector<int>& c
 // The answer key must balance its equation. A coefficient too many or too few
 // in 正解.dat moves every later one into another box, and every field still
 // lies in 1..8: only the atom counts show it.
-void checkBalanced(const Problem& problem, int p) {
+void checkBalanced(const Problem& problem, int p, int line) {
     const auto left = atomsOf(problem.left, problem.correct, 0);
     const auto right = atomsOf(problem.right, problem.correct, problem.left.elements.size());
     for (const auto& [symbol, n] : left) {
         const auto it = right.find(symbol);
         const long long m = it == right.end() ? 0 : it->second;
         if (n != m)
-            throw DataError(paths::answers(), 0,
+            throw DataError(paths::answers(), line,
                             problemLabel(p) +
                                 QStringLiteral("正解の係数では %1 の原子の数が左辺 %2、右辺 %3 "
                                                "で合いません")
@@ -122,12 +144,34 @@ void checkBalanced(const Problem& problem, int p) {
     }
     for (const auto& [symbol, m] : right)
         if (!left.contains(symbol))
-            throw DataError(paths::answers(), 0,
+            throw DataError(paths::answers(), line,
                             problemLabel(p) +
                                 QStringLiteral("右辺の %1 が左辺にありません").arg(symbol));
+    // A key that can be divided balances too, but the learner who enters the
+    // smallest whole coefficients would be marked wrong in every box.
+    int divisor = 0;
+    for (int c : problem.correct)
+        divisor = std::gcd(divisor, c);
+    if (divisor > 1) {
+        QStringList key;
+        QStringList lowest;
+        for (int c : problem.correct) {
+            key << QString::number(c);
+            lowest << QString::number(c / divisor);
+        }
+        throw DataError(
+            paths::answers(), line,
+            problemLabel(p) +
+                QStringLiteral(
+                    "正解の係数 %1 はどれも %2 で割り切れます（最も簡単な整数の比は %3）")
+                    .arg(key.join(QStringLiteral(", ")))
+                    .arg(divisor)
+                    .arg(lowest.join(QStringLiteral(", "))));
+    }
 }
 
-void readSubstances(DataFile& f, std::vector<Problem>& problems) {
+void readSubstances(DataFile& f, std::vector<Problem>& problems,
+                    const std::vector<int>& answerLines) {
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const int p = static_cast<int>(i) + 1;
         Problem& problem = problems[i];
@@ -143,8 +187,13 @@ void readSubstances(DataFile& f, std::vector<Problem>& problems) {
         if (leftElementCount(problem.left) > CoefficientData::maxTableRows)
             f.fail(problemLabel(p) + QStringLiteral("左辺の元素が %1 種類を超えています")
                                          .arg(CoefficientData::maxTableRows));
-        checkBalanced(problem, p);
+        checkBalanced(problem, p, answerLines[i]);
     }
+    f.expectEnd(CoefficientData::problemCount, QStringLiteral("問題"), [](DataFile& file) {
+        for (int side = 0; side < 2; ++side)
+            while (!endsSide(file.text())) {
+            }
+    });
 }
 
 } // namespace
@@ -161,13 +210,14 @@ CoefficientData CoefficientData::load(const QString& basePath) {
         DataFile f(basePath, paths::titles());
         readTitles(f, data.problems_);
     }
+    std::vector<int> answerLines;
     {
         DataFile f(basePath, paths::answers());
-        readAnswers(f, data.problems_);
+        readAnswers(f, data.problems_, answerLines);
     }
     {
         DataFile f(basePath, paths::substances());
-        readSubstances(f, data.problems_);
+        readSubstances(f, data.problems_, answerLines);
     }
     // A problem without a picture it can show cannot be answered.
     for (int n = 1; n <= problemCount; ++n) {
@@ -187,10 +237,11 @@ CoefficientData CoefficientData::fromTexts(const QString& positions, const QStri
     readPositions(p, data.problems_);
     DataFile t = DataFile::fromText(paths::titles(), titles);
     readTitles(t, data.problems_);
+    std::vector<int> answerLines;
     DataFile a = DataFile::fromText(paths::answers(), answers);
-    readAnswers(a, data.problems_);
+    readAnswers(a, data.problems_, answerLines);
     DataFile s = DataFile::fromText(paths::substances(), substances);
-    readSubstances(s, data.problems_);
+    readSubstances(s, data.problems_, answerLines);
     return data;
 }
 

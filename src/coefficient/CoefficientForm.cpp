@@ -250,8 +250,7 @@ void CoefficientForm::showProblem() {
     number_->setCaption(QString::number(rules_->questionNumber()));
     title_->setCaption(problem.title);
     const QString picture = material(paths::equationPicture(rules_->questionIndex()));
-    equation_->loadPicture(picture);
-    equation_->resize(equation_->pictureSize());
+    equation_->loadPictureUpTo(picture, geometry::equationRoom);
     equation_->setAccessibleName(spokenEquation(problem));
     for (int j = 1; j <= problem.boxCount(); ++j)
         boxes_[static_cast<std::size_t>(j - 1)]->setGeometry(

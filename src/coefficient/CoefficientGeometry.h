@@ -23,6 +23,9 @@ constexpr QSize boxSize = CoefficientData::boxSize;
 // Widest equation picture that fits beside its place on the screen.
 constexpr int maxEquationWidth = 700;
 constexpr Place padFrame{.name = "Shape1", .rect = {133, 198, 476, 61}};
+// All the equation picture may cover: to the window's right edge and down to
+// the pad's frame. Anything larger is cut, so it never lies over a control.
+constexpr QSize equationRoom{751 - equation.rect.left(), padFrame.rect.top() - equation.rect.top()};
 constexpr Place pad{.name = "Image3", .rect = {187, 210, 370, 38}};
 constexpr Place atomTable{.name = "Image7", .rect = {133, 275, 476, 146}};
 constexpr Place showCounts{.name = "Command4", .rect = {286, 443, 115, 35}};

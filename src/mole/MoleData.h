@@ -21,8 +21,10 @@ public:
     static constexpr double maxMolarMass = 1000;
 
     // Reads both files under basePath. Throws DataError naming the file when
-    // one is missing, short, holds a non-number or a molar mass that is zero,
-    // negative or too large.
+    // one is missing, short or longer than its 20 records, holds a
+    // non-number or a molar mass that is zero, negative or too large, when a
+    // question text holds no formula that reads, and when a molar mass is
+    // not its formula's, worked from the strip's atomic weights.
     static MoleData load(const QString& basePath);
     // The same from the two files' texts already decoded, read and checked
     // as load reads them (for tests).
@@ -37,9 +39,12 @@ private:
     static std::size_t index(int s);
     void readMolarMasses(util::DataFile f);
     void readQuestionTexts(util::DataFile f);
+    // The formula of a question text, empty when it has none.
+    static QString formulaOf(const QString& text);
 
     std::array<float, substanceCount> masses_{};
     std::array<QString, substanceCount> texts_;
+    std::array<int, substanceCount> massLines_{}; // where each mass stands, for messages
 };
 
 } // namespace mole

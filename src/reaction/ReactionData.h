@@ -35,7 +35,10 @@ public:
     static constexpr int maxSubstances = ReactionEntry::maxSubstances;
 
     // Reads the three files under basePath. Throws DataError naming the file
-    // and line when one is missing or holds what the screen cannot use.
+    // and line when one is missing, holds what the screen cannot use or more
+    // records than it reads, and when two files disagree: a molar mass that
+    // is not its formula's, or a reaction whose coefficients and substances
+    // are not those of the equation shown, or that does not balance.
     static ReactionData load(const QString& basePath);
     // The same from the three files' texts already decoded, read and checked
     // as load reads them (for tests).
@@ -56,12 +59,19 @@ private:
     void readMolarMasses(util::DataFile f);
     void readReactions(util::DataFile f);
     void readPictureTexts(util::DataFile f);
+    void crossCheck() const;
+    void checkReaction(int r) const;
 
     // Tables are used from index 1.
     std::array<float, substanceCount + 1> molarMasses_{};
     std::array<ReactionEntry, reactionCount + 1> reactions_{};
     std::array<SubstanceText, substanceCount + 1> substances_{};
     std::array<QString, reactionCount + 1> equations_{};
+    // Where each fact stands in its file, for the messages of crossCheck.
+    std::array<int, substanceCount + 1> massLines_{};
+    std::array<int, substanceCount + 1> substanceLines_{};
+    std::array<int, reactionCount + 1> reactionLines_{};
+    std::array<int, reactionCount + 1> equationLines_{};
 };
 
 } // namespace reaction

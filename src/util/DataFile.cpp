@@ -100,6 +100,12 @@ void DataFile::skipLineEnd() {
     ++line_;
 }
 
+QString DataFile::moreThan(int expected, const QString& what) {
+    return QStringLiteral("%1は %2 件のはずですが、その後にも続きがあります")
+        .arg(what)
+        .arg(expected);
+}
+
 bool DataFile::onlyBlankLinesLeft() {
     skipBlanks();
     while (atLineEnd()) {
@@ -122,14 +128,16 @@ void DataFile::expectEnd(int expected, const QString& what,
             ++count;
         } while (!onlyBlankLinesLeft());
     } catch (const DataError&) {
-        throw DataError(path_, firstExtra,
-                        QStringLiteral("%1は %2 件のはずですが、その後にも続きがあります")
-                            .arg(what)
-                            .arg(expected));
+        throw DataError(path_, firstExtra, moreThan(expected, what));
     }
     throw DataError(
         path_, firstExtra,
         QStringLiteral("%1が %2 件あります（%3 件のはずです）").arg(what).arg(count).arg(expected));
+}
+
+void DataFile::expectEnd(int expected, const QString& what) {
+    if (!onlyBlankLinesLeft())
+        throw DataError(path_, line_, moreThan(expected, what));
 }
 
 void DataFile::fail(const QString& problem) const {

@@ -42,6 +42,9 @@ public:
     // counted with readRecord; blank lines at the end are fine.
     void expectEnd(int expected, const QString& what,
                    const std::function<void(DataFile&)>& readRecord);
+    // The same where a record's length is not known from the file itself:
+    // anything left is refused without a count.
+    void expectEnd(int expected, const QString& what);
     // 1-based line of the reading position, for messages.
     int lineNumber() const { return line_; }
     // 1-based line where the last field read began.
@@ -58,6 +61,7 @@ private:
     void skipLineEnd();
     // Skips blanks and line ends; true when nothing but them is left.
     bool onlyBlankLinesLeft();
+    static QString moreThan(int expected, const QString& what);
 
     QString path_;
     QString text_;

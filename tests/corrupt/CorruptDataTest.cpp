@@ -2,12 +2,8 @@
 // opened from the menu: the learner gets one message naming the file and what
 // is wrong, stays at the menu, and the exercise opens once the file is mended.
 #include "Corruption.h"
+#include "FromTheMenu.h"
 #include "support/MaterialCopy.h"
-#include "support/ScreenFixture.h"
-#include "support/ShownPath.h"
-#include "util/widgets/PictureButton.h"
-
-#include <QTest>
 
 #include <gtest/gtest.h>
 #include <map>
@@ -21,19 +17,6 @@ namespace corruptTest {
 namespace {
 
 using enum DataFault;
-
-struct Exercise {
-    const char* tag;
-    ScreenId screen;
-    const char* menuButton;
-    QString folder;
-};
-
-const Exercise formula{"formula", ScreenId::Formula, "Command1", QStringLiteral("化学式")};
-const Exercise coefficient{"coefficient", ScreenId::Coefficient, "Command2",
-                           QStringLiteral("係数")};
-const Exercise mole{"mole", ScreenId::Mole, "Command3", QStringLiteral("モル")};
-const Exercise reaction{"reaction", ScreenId::Reaction, "Command4", QStringLiteral("反応量")};
 
 // One data file, the faults that apply to it and what it says about each.
 struct DataFileCase {
@@ -105,30 +88,31 @@ const DataFileCase files[] = {
      {.lines = true},
      {{FewerFields, "行が足りません"}, {MoreFields, nullptr}}},
     // 1,2,1,2 — each box's coefficient 1..8, as many as 座標.dat has boxes.
-    // An extra one moves every later answer into the next box, which the
-    // equations' atom counts then contradict.
+    // An extra one moves every later answer into the next box and leaves one
+    // over at the end.
     {coefficient,
      "answers",
      QStringLiteral("\\係数\\正解.dat"),
      anyFile + std::vector{NotANumber, OutOfRange},
      {.line = 1, .field = 0, .outOfRange = "9"},
-     {{FewerFields, "途中で終わっています"}, {MoreFields, "合いません"}}},
-    // CH4,O2,0,CO2,H2O,0 — formulas, each side ended by 0.
+     {{FewerFields, "途中で終わっています"}, {MoreFields, "65 件のはずですが"}}},
+    // CH4,O2,0,CO2,H2O,0 — formulas, each side ended by 0. A field less
+    // joins two problems; a field more makes "1" a formula of the next.
     {coefficient,
      "substances",
      QStringLiteral("\\係数\\物質.dat"),
      anyFile,
      {},
-     {{FewerFields, "係数/座標.dat"}, {MoreFields, "係数/座標.dat"}}},
+     {{FewerFields, "係数/座標.dat"}, {MoreFields, "1 は元素記号ではありません"}}},
     // One molar mass a line, above 0 and at most 1000. The spread of fields
-    // over lines is free and nothing after the twentieth is read, so an extra
-    // value on line 1 is a file of other masses, not a broken one.
+    // over lines is free, but an extra value on line 1 moves every mass
+    // onto the next substance and leaves one over.
     {mole,
      "masses",
      QStringLiteral("\\モル\\分子量.dat"),
      anyFile + std::vector{NotANumber, OutOfRange},
      {.line = 1, .field = 0, .outOfRange = "0"},
-     {{FewerFields, "途中で終わっています"}, {MoreFields, nullptr}}},
+     {{FewerFields, "途中で終わっています"}, {MoreFields, "分子量が 21 件あります"}}},
     // One strip text a line, a comma is part of the text.
     {mole,
      "texts",
@@ -142,7 +126,7 @@ const DataFileCase files[] = {
      QStringLiteral("\\反応量\\分子量.dat"),
      anyFile + std::vector{NotANumber, OutOfRange},
      {.line = 1, .field = 0, .outOfRange = "-2"},
-     {{FewerFields, "途中で終わっています"}, {MoreFields, nullptr}}},
+     {{FewerFields, "途中で終わっています"}, {MoreFields, "分子量が 21 件あります"}}},
     // 3,1,3,3,1,2,7 — a substance count 1..4, then coefficient and substance
     // 1..20 each; either shift lands a coefficient in the next count.
     {reaction,
@@ -250,37 +234,6 @@ std::vector<DataRow> dataRows() {
             rows.push_back({&c, fault});
     return rows;
 }
-
-class FromTheMenu : public ScreenFixture {
-protected:
-    void clickMenuButton(const Exercise& e) {
-        auto* button =
-            control<widgets::PictureButton>(ScreenId::Menu, QString::fromLatin1(e.menuButton));
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-
-    // One message naming the file and the problem, and the menu in place of the exercise.
-    void expectRefused(const Exercise& e, const QString& file, const QString& problem) {
-        ASSERT_EQ(errors.size(), 1);
-        const std::string message = errors[0].toStdString();
-        EXPECT_TRUE(errors[0].contains(testSupport::shownPath(file))) << message;
-        EXPECT_TRUE(errors[0].contains(problem)) << message;
-        EXPECT_FALSE(navigator.isLoaded(e.screen));
-        EXPECT_TRUE(navigator.isLoaded(ScreenId::Menu));
-        EXPECT_FALSE(ended);
-    }
-
-    // The menu still works: with the file mended the exercise opens.
-    void expectOpensOnceMended(const Exercise& e, const MaterialCopy& copy, const QString& file) {
-        ASSERT_TRUE(copy.restore(file));
-        clickMenuButton(e);
-        EXPECT_EQ(errors.size(), 1) << errors.join(u'\n').toStdString();
-        EXPECT_TRUE(navigator.isLoaded(e.screen));
-        EXPECT_FALSE(navigator.isLoaded(ScreenId::Menu));
-    }
-};
 
 class CorruptData : public FromTheMenu, public testing::WithParamInterface<DataRow> {};
 

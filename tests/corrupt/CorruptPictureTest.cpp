@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 using shell::FormWindow;
@@ -243,6 +244,86 @@ INSTANTIATE_TEST_SUITE_P(AllExercises, CorruptPicture, testing::ValuesIn(picture
                              std::ostringstream name;
                              PrintTo(info.param, &name);
                              return name.str();
+                         });
+
+// A well-made picture far larger than its box (2000 × 1500, under the size
+// limit) is cut at the box's edges with one line on stderr: every control of
+// the screen stays on top where a click lands.
+const PictureKind equations{"coefficient_equations",
+                            ScreenId::Coefficient,
+                            "Command2",
+                            QStringLiteral("係数"),
+                            numbered("\\係数\\問題\\m(%1).gif", 65),
+                            {}};
+
+void PrintTo(const PictureKind& k, std::ostream* os) {
+    *os << k.tag;
+}
+
+const PictureKind& kindNamed(const char* tag) {
+    for (const PictureKind& k : kinds)
+        if (std::string_view(k.tag) == tag)
+            return k;
+    throw std::invalid_argument(tag);
+}
+
+class LargePicture : public ScreenFixture, public testing::WithParamInterface<PictureKind> {};
+
+TEST_P(LargePicture, IsCutToItsBoxAndCoversNoControl) {
+    const PictureKind& kind = GetParam();
+    MaterialCopy copy(kind.folder);
+    QSet<QString> large;
+    for (const QString& file : kind.files) {
+        QFile f(copy.path(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(tinyGif(2000, 1500));
+        large << copy.path(file);
+    }
+    state.basePath = copy.base();
+    navigator.show(ScreenId::Menu);
+
+    testing::internal::CaptureStderr();
+    QTest::mouseClick(control<PictureButton>(ScreenId::Menu, QString::fromLatin1(kind.menuButton)),
+                      Qt::LeftButton);
+    settle();
+    FormWindow* screen = navigator.loaded(kind.screen);
+    if (screen && kind.reveal) {
+        kind.reveal(*screen);
+        settle();
+    }
+    const QStringList warnings = pictureWarnings(testing::internal::GetCapturedStderr());
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_NE(screen, nullptr);
+
+    QSet<QString> shown;
+    for (ImageBox* box : screen->findChildren<ImageBox*>())
+        if (large.contains(box->picturePath()) && box->hasPicture()) {
+            shown << box->picturePath();
+            EXPECT_LT(box->width(), 2000) << box->objectName().toStdString();
+            EXPECT_LT(box->height(), 1500) << box->objectName().toStdString();
+        }
+    ASSERT_FALSE(shown.isEmpty()) << "no box showed a large picture";
+    for (const QString& path : shown)
+        EXPECT_EQ(warnings.filter(path).size(), 1) << warnings.join(u'\n').toStdString();
+
+    // A real click at a control's middle never lands on a large picture.
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        auto* box = qobject_cast<ImageBox*>(w);
+        const bool control = qobject_cast<PictureButton*>(w) || (box && box->isClickable());
+        if (!control || !w->isVisible())
+            continue;
+        auto* hit = qobject_cast<ImageBox*>(screen->childAt(w->mapTo(screen, w->rect().center())));
+        EXPECT_FALSE(hit && hit != w && large.contains(hit->picturePath()))
+            << w->objectName().toStdString() << " is under " << hit->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllExercises, LargePicture,
+                         testing::Values(equations, kindNamed("mole_questionStrips"),
+                                         kindNamed("reaction_equations"),
+                                         kindNamed("reaction_substances")),
+                         [](const testing::TestParamInfo<PictureKind>& info) {
+                             return std::string(info.param.tag);
                          });
 
 // The size limit itself: a picture exactly at it is shown, one pixel more on

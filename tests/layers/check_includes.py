@@ -5,7 +5,7 @@ and on a rules file that reaches a widget.
     check_includes.py SRC_DIR QT_WIDGETS_INCLUDE_DIR
 
 The folders form layers: app → the exercises → calculator → practice →
-shell → util, with chemistry below mole and reaction; exercises never
+shell → util, with chemistry below coefficient, mole and reaction; exercises never
 include each other. Every folder's libraries are read from its
 CMakeLists.txt (chemdrill_library(name SOURCES …)); a library whose name
 ends in _ui, and the widgets, shell and app libraries, are screens. A
@@ -24,7 +24,7 @@ ALLOWED = {
     "calculator": {"practice", "shell", "util", "util/widgets"},
     "chemistry": {"util"},
     "formula": {"calculator", "practice", "shell", "util", "util/widgets"},
-    "coefficient": {"calculator", "practice", "shell", "util", "util/widgets"},
+    "coefficient": {"calculator", "chemistry", "practice", "shell", "util", "util/widgets"},
     "mole": {"calculator", "chemistry", "practice", "shell", "util", "util/widgets"},
     "reaction": {"calculator", "chemistry", "practice", "shell", "util", "util/widgets"},
     "app": {"formula", "coefficient", "mole", "reaction", "calculator", "chemistry",

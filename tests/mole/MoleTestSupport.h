@@ -29,19 +29,23 @@ inline double amountValue(int n) {
     return (n + 0.5) / 100;
 }
 
-// Substance 1 weighs 44 g/mol and substance 2 55 g/mol; the rest 28.
+// Substance 1 weighs 44 g/mol (CO2) and substance 2 55 g/mol (C4H7, made
+// up for its mass); the rest 28 (N2). Each mass is its formula's, as the
+// reader demands.
 inline mole::MoleData smallData() {
-    const QString masses = QStringLiteral("44\n55\n") +
-                           QStringLiteral("28\n").repeated(mole::MoleData::substanceCount - 2);
-    const QString texts = QStringLiteral("物質 (X2) について空欄の値を求めよ\n")
-                              .repeated(mole::MoleData::substanceCount);
+    const int rest = mole::MoleData::substanceCount - 2;
+    const QString masses = QStringLiteral("44\n55\n") + QStringLiteral("28\n").repeated(rest);
+    const QString texts = QStringLiteral("二酸化炭素 (CO2) について空欄の値を求めよ\n"
+                                         "物質 (C4H7) について空欄の値を求めよ\n") +
+                          QStringLiteral("窒素 (N2) について空欄の値を求めよ\n").repeated(rest);
     return mole::MoleData::fromTexts(masses, texts);
 }
 
 const QString massesFile = QStringLiteral("\\モル\\分子量.dat");
 const QString textsFile = QStringLiteral("\\モル\\問題\\問題文.dat");
 
-// A material folder of the mole screen's two data files, for tests to spoil.
+// A material folder of the mole screen's two data files, for tests to spoil:
+// substance s is CsH2, of 12s + 2 g/mol.
 class MoleMaterial {
 public:
     MoleMaterial() {
@@ -49,11 +53,15 @@ public:
         QString masses;
         QString texts;
         for (int s = 1; s <= 20; ++s) {
-            masses += QStringLiteral("%1\n").arg(10 + s);
-            texts += QStringLiteral("物質%1 (C%1H2) について空欄の値を求めよ\n").arg(s);
+            masses += QStringLiteral("%1\n").arg(mass(s));
+            texts += text(s) + u'\n';
         }
         write(massesFile, masses);
         write(textsFile, texts);
+    }
+    static int mass(int s) { return 12 * s + 2; }
+    static QString text(int s) {
+        return QStringLiteral("物質%1 (C%1H2) について空欄の値を求めよ").arg(s);
     }
     QString base() const { return dir_.path(); }
     void write(const QString& file, QString text) {

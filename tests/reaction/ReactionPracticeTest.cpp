@@ -78,7 +78,7 @@ TEST(ReactionQuestionListTest, ThreeKindsPerReactionInOrder) {
 }
 
 TEST_F(ReactionPracticeTest, TheGivenCellShowsItsValueInTheDrawnColumnAndRow) {
-    pose(5, 1, 2); // reaction 2 (2 H2O, CO2), kind 2: the volume of column 1
+    pose(5, 1, 2); // reaction 2 (2 H2O → H4O2), kind 2: the volume of column 1
     EXPECT_EQ(practice->currentReaction(), 2);
     EXPECT_EQ(practice->shownSubstanceCount(), 2);
     EXPECT_EQ(practice->questionNumber(), 1);
@@ -95,25 +95,25 @@ TEST_F(ReactionPracticeTest, TheGivenCellShowsItsValueInTheDrawnColumnAndRow) {
 }
 
 TEST_F(ReactionPracticeTest, EveryCellHoldsBothAnswersForEachAmount) {
-    // Reaction 2: column 1 is 2 H2O (18), column 2 is CO2 (44).
+    // Reaction 2: column 1 is 2 H2O (18), column 2 is H4O2 (36).
     const struct {
         int r;
         const char* rounded[6]; // moles, volume, mass of column 1, then column 2
         const char* exact[6];
     } cases[] = {
-        {1, {"0.4", "9.0", "7.2", "0.2", "4.5", "8.8"}, {"0.4", "9.0", "7.2", "0.2", "4.5", "8.8"}},
+        {1, {"0.4", "9.0", "7.2", "0.2", "4.5", "7.2"}, {"0.4", "9.0", "7.2", "0.2", "4.5", "7.2"}},
         {2,
-         {"0.8", "17.9", "14.4", "0.4", "9.0", "17.6"},
-         {"0.8", "17.9", "14.4", "0.4", "9.0", "17.6"}},
+         {"0.8", "17.9", "14.4", "0.4", "9.0", "14.4"},
+         {"0.8", "17.9", "14.4", "0.4", "9.0", "14.4"}},
         {5,
-         {"2.0", "44.8", "36.0", "1.0", "22.4", "44.0"},
-         {"2.0", "44.8", "36.0", "1.0", "22.4", "44.0"}},
+         {"2.0", "44.8", "36.0", "1.0", "22.4", "36.0"},
+         {"2.0", "44.8", "36.0", "1.0", "22.4", "36.0"}},
         {8,
-         {"3.2", "71.7", "57.6", "1.6", "35.8", "70.4"},
-         {"3.2", "71.7", "57.6", "1.6", "35.8", "70.4"}},
+         {"3.2", "71.7", "57.6", "1.6", "35.8", "57.6"},
+         {"3.2", "71.7", "57.6", "1.6", "35.8", "57.6"}},
         {9,
-         {"3.6", "80.6", "64.8", "1.8", "40.3", "79.2"},
-         {"3.7", "82.1", "66.0", "1.8", "41.1", "80.7"}},
+         {"3.6", "80.6", "64.8", "1.8", "40.3", "64.8"},
+         {"3.7", "82.1", "66.0", "1.8", "41.1", "66.0"}},
     };
     for (const auto& c : cases) {
         pose(4, 1, c.r);
@@ -290,7 +290,7 @@ TEST_F(ReactionPracticeTest, ACompleteTableLocksUntilNext) {
                    {cell(1, 2), "17.9"},
                    {cell(1, 3), "14.4"},
                    {cell(2, 2), "9.0"},
-                   {cell(2, 3), "17.6"}};
+                   {cell(2, 3), "14.4"}};
     for (const auto& a : answers)
         enter(a.c, QString::fromLatin1(a.value));
     const Outcome done = practice->judge();

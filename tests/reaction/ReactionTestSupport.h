@@ -13,8 +13,14 @@ namespace reactionTest {
 using testSupport::ScriptedRandom;
 
 // The three files' texts of small data whose numbers the cases below are
-// worked out from: substances 1 CO2 (44), 2 H2O (18), 3 X (55), the rest 2.
-// Reaction 1: CO2 alone; 2: 2 H2O, CO2; 3: X alone; 4..13: four columns.
+// worked out from. Every fact the files state twice agrees, as the reader
+// demands: each mass is its formula's, each reaction balances and is the
+// equation shown.
+//   substances 1 CO2 (44), 2 H2O (18), 3 C3H5N (55), 4 C (12), 5 O2 (32),
+//   6 H4O2 (36: two waters, made up so that a reaction has two columns),
+//   7 H2 (2), 8 C3H9N (59), 9 CH4 (16), 10..20 H2 again;
+//   reaction 1 CO2 → C + O2; 2 2H2O → H4O2; 3 C3H5N + 2H2 → C3H9N;
+//   4..13 CH4 + 2O2 → CO2 + 2H2O.
 struct FixtureTexts {
     QString molarMasses;
     QString reactions;
@@ -24,15 +30,21 @@ struct FixtureTexts {
 inline FixtureTexts fixtureTexts() {
     using reaction::ReactionData;
     FixtureTexts t;
-    t.molarMasses = QStringLiteral("44\n18\n55\n") +
-                    QStringLiteral("2\n").repeated(ReactionData::substanceCount - 3);
-    t.reactions = QStringLiteral("1,1,1\n2,2,2,1,1\n1,1,3\n") +
-                  QStringLiteral("4,1,4,2,5,3,6,1,7\n").repeated(ReactionData::reactionCount - 3);
-    t.pictureTexts = QStringLiteral("\"二酸化炭素\",\"CO2\"\n\"水\",\"H2O\"\n");
-    for (int s = 3; s <= ReactionData::substanceCount; ++s)
-        t.pictureTexts += QStringLiteral("\"物質%1\",\"X%1\"\n").arg(s);
-    for (int r = 1; r <= ReactionData::reactionCount; ++r)
-        t.pictureTexts += QStringLiteral("\"反応%1\"\n").arg(r);
+    const int fillers = ReactionData::substanceCount - 9;
+    t.molarMasses = QStringLiteral("44\n18\n55\n12\n32\n36\n2\n59\n16\n") +
+                    QStringLiteral("2\n").repeated(fillers);
+    t.reactions = QStringLiteral("3,1,1,1,4,1,5\n2,2,2,1,6\n3,1,3,2,7,1,8\n") +
+                  QStringLiteral("4,1,9,2,5,1,1,2,2\n").repeated(ReactionData::reactionCount - 3);
+    t.pictureTexts =
+        QStringLiteral("\"二酸化炭素\",\"CO2\"\n\"水\",\"H2O\"\n"
+                       "\"プロピオノニトリル\",\"C3H5N\"\n\"炭素\",\"C\"\n"
+                       "\"酸素\",\"O2\"\n\"水の二量体\",\"H4O2\"\n"
+                       "\"水素\",\"H2\"\n\"プロピルアミン\",\"C3H9N\"\n"
+                       "\"メタン\",\"CH4\"\n") +
+        QStringLiteral("\"水素\",\"H2\"\n").repeated(fillers) +
+        QStringLiteral("\"CO2 → C + O2\"\n\"2H2O → H4O2\"\n"
+                       "\"C3H5N + 2H2 → C3H9N\"\n") +
+        QStringLiteral("\"CH4 + 2O2 → CO2 + 2H2O\"\n").repeated(ReactionData::reactionCount - 3);
     return t;
 }
 

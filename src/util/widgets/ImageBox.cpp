@@ -13,13 +13,26 @@ namespace widgets {
 
 namespace {
 // One warning per unreadable file for the whole run, however often it is asked for.
-void warnUnreadable(const QString& path, const QString& problem) {
+void warnOnce(const QString& path, const QString& line) {
     static QSet<QString> warned;
     if (warned.contains(path))
         return;
     warned.insert(path);
-    std::fprintf(stderr, "chemdrill: 画像ファイルを読めません: %s（%s）\n", qUtf8Printable(path),
-                 qUtf8Printable(problem));
+    std::fprintf(stderr, "chemdrill: %s\n", qUtf8Printable(line));
+}
+
+void warnUnreadable(const QString& path, const QString& problem) {
+    warnOnce(path, QStringLiteral("画像ファイルを読めません: %1（%2）").arg(path, problem));
+}
+
+void warnCut(const QString& path, QSize picture, QSize shown) {
+    warnOnce(path, QStringLiteral("画像が枠より大きいので、はみ出た部分は表示しません: %1"
+                                  "（%2 × %3、枠は %4 × %5）")
+                       .arg(path)
+                       .arg(picture.width())
+                       .arg(picture.height())
+                       .arg(shown.width())
+                       .arg(shown.height()));
 }
 } // namespace
 
@@ -37,7 +50,16 @@ void ImageBox::loadPicture(const QString& path) {
     pixmap_ = QPixmap::fromImage(picture.image);
     if (pixmap_.isNull())
         warnUnreadable(path, picture.problem);
+    else if (const QSize shown = pictureSize();
+             shown.width() > width() || shown.height() > height())
+        warnCut(path, shown, size());
     update();
+}
+
+void ImageBox::loadPictureUpTo(const QString& path, QSize most) {
+    resize(most);
+    loadPicture(path);
+    resize(pictureSize().boundedTo(most));
 }
 
 void ImageBox::setArt(Art art) {

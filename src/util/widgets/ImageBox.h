@@ -21,13 +21,17 @@ public:
         : ImageBox(parent, place.objectName(), place.rect, accessibleName) {}
 
     // Loads a material picture. A missing, unreadable or oversized file
-    // leaves the box empty and is reported once per path on stderr.
+    // leaves the box empty and is reported once per path on stderr. The box
+    // keeps its size: a larger picture is cut at its edges (and reported),
+    // so it never covers the controls around it.
     void loadPicture(const QString& path);
+    // The same for a box that takes its picture's size, up to `most`.
+    void loadPictureUpTo(const QString& path, QSize most);
     void setArt(Art art);
     void clearPicture();
     bool hasPicture() const { return !pixmap_.isNull() || bool(art_); }
     // The loaded picture's size; empty when none could be loaded.
-    QSize pictureSize() const { return pixmap_.size(); }
+    QSize pictureSize() const { return pixmap_.deviceIndependentSize().toSize(); }
     // The file last loaded, empty when the box shows none.
     const QString& picturePath() const { return path_; }
     // Clickable boxes are buttons to assistive technology.
