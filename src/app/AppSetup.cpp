@@ -4,6 +4,7 @@
 #include "shell/WindowDestroyWatch.h"
 #include "util/Fonts.h"
 #include "util/widgets/ControlAccessible.h"
+#include "util/widgets/KeyboardFocus.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ using widgets::installControlAccessibility;
 void prepareApplication() {
     installFontSubstitutions();
     installControlAccessibility();
+    widgets::installKeyboardFocus();
     QApplication::setQuitOnLastWindowClosed(false);
     shell::watchWindowsDestroyedFromOutside();
     // Every window carries the application's icon.

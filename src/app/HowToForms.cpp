@@ -27,6 +27,7 @@ ExplanationForm::ExplanationForm(Navigator& navigator, const Page& page)
         if (showsOther)
             nav.show(target);
     });
+    bindKey(Qt::Key_Escape, [back] { back->click(); });
 }
 
 FormulaHowToForm::FormulaHowToForm(Navigator& navigator)

@@ -5,7 +5,8 @@
 
 namespace app {
 
-// An explanation screen: one large picture and a 戻る button.
+// An explanation screen: one large picture and a 戻る button, which Escape
+// presses too.
 class ExplanationForm : public shell::FormWindow {
     Q_OBJECT
 public:

@@ -48,6 +48,7 @@ IonTableForm::IonTableForm(Navigator& navigator)
         nav.unload(ScreenId::IonTable);
         nav.show(ScreenId::Formula);
     });
+    bindKey(Qt::Key_Escape, [back] { back->click(); });
 }
 
 void IonTableForm::load() {

@@ -9,7 +9,7 @@ class TextLabel;
 namespace app {
 
 // イオン表: the table of cations and anions, with a blue line naming the
-// compound that was selected on the formula screen.
+// compound that was selected on the formula screen. Escape is 戻る.
 class IonTableForm : public shell::FormWindow {
     Q_OBJECT
 public:

@@ -53,6 +53,8 @@ MenuForm::MenuForm(Navigator& navigator)
         nav.unload(ScreenId::Menu);
         nav.endProgram();
     });
+    bindKey(Qt::Key_Up, [this] { focusNextPrevChild(false); });
+    bindKey(Qt::Key_Down, [this] { focusNextPrevChild(true); });
 }
 
 void MenuForm::open(ScreenId id) {

@@ -4,7 +4,8 @@
 
 namespace app {
 
-// メニュー: the title and one button per exercise, and 終了.
+// メニュー: the title and one button per exercise, and 終了. Up and Down
+// move between the buttons as Shift+Tab and Tab do.
 class MenuForm : public shell::FormWindow {
     Q_OBJECT
 public:

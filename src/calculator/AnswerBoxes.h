@@ -64,6 +64,8 @@ public:
 
     practice::Phase phase() const { return phase_; }
     bool isComplete() const { return phase_ == practice::Phase::Complete; }
+    // The boxes of the question: 1..count.
+    int count() const { return count_; }
     // Whether b is a box of the question, 1..count.
     bool exists(int b) const { return b >= 1 && b <= count_; }
     // Box b, 1..capacity; anything else is a fault of the caller.

@@ -77,6 +77,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent, Calculator& calculator)
         auto* button = new PictureButton(this, k.place, QString::fromUtf16(k.face));
         button->setFaceArt([key](QPainter& p, const QRectF& r) { paintCalculatorKey(p, r, key); });
         connect(button, &PictureButton::clicked, this, [this, key] { keyClicked(key); });
+        keys_[static_cast<std::size_t>(key)] = button;
     }
     refresh();
 }
@@ -84,6 +85,11 @@ CalculatorPanel::CalculatorPanel(QWidget* parent, Calculator& calculator)
 void CalculatorPanel::refresh() {
     display_->setCaption(calculator_.displayText());
     memoryMark_->setVisible(calculator_.memoryMarkShown());
+}
+
+void CalculatorPanel::clickKey(int key) {
+    if (key >= 0 && key < Calculator::keyCount)
+        keys_[static_cast<std::size_t>(key)]->click();
 }
 
 void CalculatorPanel::keyClicked(int key) {

@@ -29,6 +29,7 @@ public:
 
     practice::Phase phase() const { return boxes_.phase(); }
     bool isComplete() const { return boxes_.isComplete(); }
+    const AnswerBoxes& boxes() const { return boxes_; }
 
 protected:
     // capacity: the most boxes a question of the exercise has.

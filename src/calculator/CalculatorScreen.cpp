@@ -5,6 +5,8 @@
 #include "util/widgets/Art.h"
 #include "util/widgets/PictureButton.h"
 
+#include <QStringList>
+
 namespace calculator {
 
 using widgets::FaceColors;
@@ -58,6 +60,47 @@ CalculatorScreen::CalculatorScreen(shell::Navigator& navigator,
     chrome().judgeButton()->setFaceArt([](QPainter& p, const QRectF& r) {
         widgets::paintButtonFace(p, r, QStringLiteral("解答判定"), blueFace, 12, false);
     });
+    bindKeys(erase);
+}
+
+void CalculatorScreen::bindKeys(PictureButton* erase) {
+    auto typed = [this](int key) { return [this, key] { panel_->clickKey(key); }; };
+    for (int d = 0; d <= 9; ++d)
+        bindKey(Qt::Key_0 + d, typed(d));
+    const struct {
+        int key;
+        int calculatorKey;
+    } signs[] = {
+        {Qt::Key_Period, Calculator::Point}, {Qt::Key_Plus, Calculator::Plus},
+        {Qt::Key_Minus, Calculator::Minus},  {Qt::Key_Asterisk, Calculator::Times},
+        {Qt::Key_Slash, Calculator::Divide}, {Qt::Key_Equal, Calculator::Equals},
+    };
+    for (const auto& s : signs)
+        bindKey(s.key, typed(s.calculatorKey));
+    bindKey(Qt::Key_Backspace, [erase] { erase->click(); });
+}
+
+QString CalculatorScreen::spokenQuestion() const {
+    QStringList parts{questionText()};
+    const AnswerBoxes& boxes = boxRules().boxes();
+    for (int b = 1; b <= boxes.count(); ++b)
+        if (boxes.box(b).given())
+            parts << boxName(b) + QStringLiteral(" ") + boxes.box(b).text;
+    return practice::spokenMessage({parts.begin(), parts.end()});
+}
+
+std::vector<practice::JudgedItem> CalculatorScreen::judgedItems() const {
+    std::vector<practice::JudgedItem> items;
+    const AnswerBoxes& boxes = boxRules().boxes();
+    for (int b = 1; b <= boxes.count(); ++b) {
+        const AnswerState state = boxes.box(b).state;
+        if (state == AnswerState::Given)
+            continue;
+        items.push_back({boxName(b), state == AnswerState::Correct ? practice::Verdict::Correct
+                                     : state == AnswerState::Wrong ? practice::Verdict::Wrong
+                                                                   : practice::Verdict::None});
+    }
+    return items;
 }
 
 void CalculatorScreen::resetCalculator() {

@@ -5,6 +5,10 @@
 #include "CalculatorPractice.h"
 #include "practice/PracticeScreen.h"
 
+namespace widgets {
+class PictureButton;
+}
+
 namespace calculator {
 
 class CalculatorPanel;
@@ -32,6 +36,9 @@ practice::PracticeScreenInfo practiceScreenInfo(const CalculatorScreenInfo& scre
 // blue like its other buttons. Every action on the boxes goes to the
 // screen's rules here, once for both screens; a screen class adds its
 // question and its boxes, draws them, and hands its rules over in boxRules().
+//
+// From the keyboard, whatever has the focus: 0–9 . + - * / = type on the
+// calculator as its keys do, and Backspace is 数値削除.
 class CalculatorScreen : public practice::PracticeScreen {
     Q_OBJECT
 public:
@@ -41,7 +48,15 @@ public:
 
 protected:
     // The screen's rules, once its load step has made them.
-    virtual CalculatorPractice& boxRules() = 0;
+    virtual CalculatorPractice& boxRules() const = 0;
+    // What a screen reader calls box b ("A. モル数").
+    virtual QString boxName(int b) const = 0;
+    // The question as a screen reader hears it, before its given values.
+    virtual QString questionText() const = 0;
+    // The question, then each given box with its value.
+    QString spokenQuestion() const final;
+    // The boxes the learner answers, with their verdicts.
+    std::vector<practice::JudgedItem> judgedItems() const final;
 
     // A click on box b's frame or text.
     void onSelect(int b);
@@ -56,6 +71,8 @@ protected:
     void resetCalculator();
 
 private:
+    void bindKeys(widgets::PictureButton* erase);
+
     Calculator calculator_;
     CalculatorPanel* panel_;
 };

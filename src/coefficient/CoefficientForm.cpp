@@ -121,6 +121,7 @@ CoefficientForm::CoefficientForm(Navigator& navigator) : PracticeScreen(navigato
     buildPad();
     buildTable();
     buildButtons();
+    setStartControl(boxes_[0]);
 }
 
 CoefficientForm::~CoefficientForm() = default;
@@ -160,6 +161,7 @@ void CoefficientForm::buildPad() {
         auto* digit = new ImageBox(this, geometry::padDigit(d), QString::number(d));
         digit->setClickable(true);
         connect(digit, &ImageBox::clicked, this, [this, d] { onEnterDigit(d); });
+        bindKey(Qt::Key_0 + d, [digit] { digit->click(); });
         pad_ << digit;
     }
     chrome().attachPalette(
@@ -198,6 +200,8 @@ void CoefficientForm::buildButtons() {
     connect(hideCounts_, &PictureButton::clicked, this, &CoefficientForm::onHideAtomCounts);
     auto* remove = new PictureButton(this, geometry::deleteEntry, QStringLiteral("係数削除"));
     connect(remove, &PictureButton::clicked, this, &CoefficientForm::onDeleteEntry);
+    for (int key : {Qt::Key_Delete, Qt::Key_Backspace})
+        bindKey(key, [remove] { remove->click(); });
 }
 
 void CoefficientForm::start() {
@@ -305,6 +309,24 @@ void CoefficientForm::drawTable() {
 
 QString CoefficientForm::material(const QString& relativePath) {
     return materialPath(navigator().state().basePath, relativePath);
+}
+
+QString CoefficientForm::spokenQuestion() const {
+    return QStringLiteral("第%1問 %2 %3")
+        .arg(rules_->questionNumber())
+        .arg(rules_->problem().title, spokenEquation(rules_->problem()));
+}
+
+std::vector<practice::JudgedItem> CoefficientForm::judgedItems() const {
+    std::vector<practice::JudgedItem> items;
+    for (int j = 1; j <= rules_->boxCount(); ++j) {
+        const BoxFace face = rules_->box(j).face;
+        items.push_back(
+            {QStringLiteral("係数%1").arg(j), face == BoxFace::Correct ? practice::Verdict::Correct
+                                              : face == BoxFace::Wrong ? practice::Verdict::Wrong
+                                                                       : practice::Verdict::None});
+    }
+    return items;
 }
 
 } // namespace coefficient

@@ -19,7 +19,9 @@ namespace coefficient {
 // 係数: the practice screen "反応式の係数". The learner fills the coefficient
 // boxes over an equation picture from the digit pad, may show the atoms on
 // each side, and asks for a judgement. The screen only draws the state of
-// its CoefficientPractice and passes each click on to it.
+// its CoefficientPractice and passes each click on to it. From the keyboard,
+// whatever has the focus, 1–8 are the pad's digits and Delete and Backspace
+// are 係数削除.
 class CoefficientForm : public practice::PracticeScreen {
     Q_OBJECT
 public:
@@ -38,6 +40,9 @@ protected:
     void onJudge() override;
     void onNext() override;
     void draw(const practice::Outcome& outcome) override;
+    // "第1問 水素の燃焼 □H₂ + □O₂ → □H₂O".
+    QString spokenQuestion() const override;
+    std::vector<practice::JudgedItem> judgedItems() const override;
 
 private:
     // The four labels of one row of the atom table: symbol, "の数　[", total, "]".

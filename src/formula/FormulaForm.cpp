@@ -101,6 +101,7 @@ FormulaForm::FormulaForm(Navigator& navigator) : PracticeScreen(navigator, scree
     buildPalette();
     buildRows();
     buildButtons();
+    setStartControl(rows_[0].area);
 }
 
 FormulaForm::~FormulaForm() = default;
@@ -237,6 +238,25 @@ void FormulaForm::drawRow(int r) {
 
 QString FormulaForm::glyphPicture(int n) {
     return materialPath(navigator().state().basePath, paths::glyphPicture(n));
+}
+
+QString FormulaForm::spokenQuestion() const {
+    QStringList compounds;
+    for (int r = 1; r <= FormulaPractice::rowCount; ++r)
+        compounds << circledNumber(r) + rules_->row(r).name;
+    return compounds.join(u'、');
+}
+
+std::vector<practice::JudgedItem> FormulaForm::judgedItems() const {
+    std::vector<practice::JudgedItem> items;
+    for (int r = 1; r <= FormulaPractice::rowCount; ++r) {
+        const RowState state = rules_->row(r).state;
+        items.push_back({QStringLiteral("解答欄") + circledNumber(r),
+                         state == RowState::Correct ? practice::Verdict::Correct
+                         : state == RowState::Wrong ? practice::Verdict::Wrong
+                                                    : practice::Verdict::None});
+    }
+    return items;
 }
 
 } // namespace formula

@@ -39,6 +39,9 @@ protected:
     // イオン表: the selected row's compound goes with it.
     void onReference() override;
     void draw(const practice::Outcome& outcome) override;
+    // The ten compounds of the set: "①塩化ナトリウム、②…".
+    QString spokenQuestion() const override;
+    std::vector<practice::JudgedItem> judgedItems() const override;
 
 private:
     struct Row {

@@ -50,6 +50,7 @@ const practice::PracticeScreenInfo& MoleForm::screenInfo() {
 MoleForm::MoleForm(Navigator& navigator) : CalculatorScreen(navigator, screenInfo()) {
     buildQuestion();
     buildBoxes();
+    setStartControl(boxes_[0].frame);
 }
 
 MoleForm::~MoleForm() = default;
@@ -95,10 +96,8 @@ void MoleForm::draw(const Outcome& outcome) {
     if (outcome.newQuestion) {
         const int s = rules_->currentSubstance();
         strip_->loadPicture(materialPath(navigator().state().basePath, paths::questionStrip(s)));
-        const QString number = QString::number(rules_->questionNumber());
-        number_->setCaption(number);
-        const QString spoken =
-            QStringLiteral("第%1問 %2").arg(number, rules_->data().questionText(s));
+        number_->setCaption(QString::number(rules_->questionNumber()));
+        const QString spoken = questionText();
         strip_->setAccessibleName(spoken);
         number_->setAccessibleName(spoken);
     }
@@ -115,12 +114,22 @@ void MoleForm::drawBox(int b) {
     if (box.frame->picturePath() != frame)
         box.frame->loadPicture(frame);
     box.text->setCaption(state.text);
-    const QString spoken = QStringLiteral("%1: %2").arg(QString::fromUtf16(boxNames[b]),
-                                                        spokenContent(state.state, state.text));
+    const QString spoken =
+        QStringLiteral("%1: %2").arg(boxName(b), spokenContent(state.state, state.text));
     for (QWidget* w : {static_cast<QWidget*>(box.frame), static_cast<QWidget*>(box.text)}) {
         w->setAccessibleName(spoken);
         w->setAccessibleDescription(spokenState(state.state));
     }
+}
+
+QString MoleForm::boxName(int b) const {
+    return QString::fromUtf16(boxNames[b]);
+}
+
+QString MoleForm::questionText() const {
+    return QStringLiteral("第%1問 %2")
+        .arg(rules_->questionNumber())
+        .arg(rules_->data().questionText(rules_->currentSubstance()));
 }
 
 } // namespace mole

@@ -34,7 +34,11 @@ protected:
     // calculator and poses the first question.
     void start() override;
     void draw(const practice::Outcome& outcome) override;
-    calculator::CalculatorPractice& boxRules() override { return *rules_; }
+    calculator::CalculatorPractice& boxRules() const override { return *rules_; }
+    // The box's row on the answer sheet: "A. モル数".
+    QString boxName(int b) const override;
+    // "第1問 二酸化炭素 (CO2) について空欄の値を求めよ".
+    QString questionText() const override;
 
 private:
     struct Box {

@@ -5,6 +5,7 @@
 #include "shell/Navigator.h"
 #include "util/Clock.h"
 #include "util/Fonts.h"
+#include "util/widgets/Announcer.h"
 #include "util/widgets/ImageBox.h"
 #include "util/widgets/PictureButton.h"
 #include "util/widgets/TextLabel.h"
@@ -20,6 +21,7 @@ using shell::Navigator;
 using shell::ScreenId;
 using util::kPMincho;
 using util::uiFont;
+using widgets::Announcer;
 using widgets::ImageBox;
 using widgets::PictureButton;
 using widgets::TextLabel;
@@ -79,6 +81,8 @@ PracticeChrome::PracticeChrome(FormWindow& window, Navigator& navigator,
     const ReferenceButton& ref = info.reference;
     auto* reference = new PictureButton(w, ref.place, ref.face, ref.colors);
     connect(reference, &PictureButton::clicked, this, &PracticeChrome::referenceClicked);
+
+    announcer_ = new Announcer(w);
 }
 
 void PracticeChrome::showBanner(const QString& text) {
@@ -98,8 +102,11 @@ void PracticeChrome::bannerTick() {
 }
 
 void PracticeChrome::showMark() {
-    judge_->hide();
     legend_->show();
+    if (window_.focusWidget() == judge_)
+        (next_->isHidden() ? static_cast<QWidget*>(legend_) : next_)
+            ->setFocus(Qt::OtherFocusReason);
+    judge_->hide();
     mark_.show(navigator_.clock());
     markTimer_->start(tickMs);
 }
@@ -108,23 +115,39 @@ void PracticeChrome::markTick() {
     if (!mark_.tick(navigator_.clock()))
         return;
     markTimer_->stop();
-    legend_->hide();
     judge_->show();
+    if (window_.focusWidget() == legend_)
+        judge_->setFocus(Qt::OtherFocusReason);
+    legend_->hide();
 }
 
 void PracticeChrome::addScore() {
     score_.add();
     scoreLabel_->setCaption(score_.caption());
+    // Read as the panel says it, not as a bare number.
+    scoreLabel_->setAccessibleName(QStringLiteral("得点 ") + score_.caption());
 }
 
 void PracticeChrome::apply(const Outcome& outcome) {
     if (!outcome.banner.isEmpty())
         showBanner(outcome.banner);
+    // 次 is up before the legend takes the judge button's place, so the focus
+    // can go from one to the other.
+    if (outcome.complete)
+        next_->show();
     if (outcome.showMark)
         showMark();
     for (int i = 0; i < outcome.newlyCorrect; ++i)
         addScore();
-    next_->setVisible(outcome.complete);
+    if (!outcome.complete) {
+        if (window_.focusWidget() == next_)
+            window_.focusStart();
+        next_->hide();
+    }
+}
+
+void PracticeChrome::announce(const QString& message) {
+    announcer_->announce(message);
 }
 
 void PracticeChrome::attachPalette(const QVector<ImageBox*>& entries,

@@ -15,8 +15,9 @@ namespace shell {
 class FormWindow;
 }
 namespace widgets {
+class Announcer;
 class ImageBox;
-}
+} // namespace widgets
 namespace shell {
 class Navigator;
 }
@@ -32,9 +33,13 @@ namespace practice {
 
 // The elements every practice screen shares, built once here: the message
 // banner, the judge button with its 正/誤 legend, the score panel, the 次
-// button, 終了, メニュー, the reference button, and the hover highlight of a
-// click palette. The screen applies its rules' outcomes here; the rules
-// decide when, and keep the completion flag that 次 shows.
+// button, 終了, メニュー, the reference button, the hover highlight of a
+// click palette, and the announcer that tells a screen reader what changed.
+// The screen applies its rules' outcomes here; the rules decide when, and
+// keep the completion flag that 次 shows. Where a control with the keyboard
+// focus gives way to another, the focus goes along: from 解答判定 to the
+// legend (or to 次 once everything is correct) and back, and from 次 to
+// where the next question is answered.
 class PracticeChrome : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +53,8 @@ public:
     // while the rules say the question is complete.
     void apply(const Outcome& outcome);
     const Score& score() const { return score_; }
+    // Says message to a screen reader, once.
+    void announce(const QString& message);
 
     // Hover highlight over palette entries 1..n; highlightPath(k) is the
     // picture file of entry k.
@@ -62,6 +69,7 @@ public:
 
     widgets::PictureButton* judgeButton() const { return judge_; }
     widgets::PictureButton* nextButton() const { return next_; }
+    widgets::Announcer* announcer() const { return announcer_; }
 
 public slots:
     // Timer ticks, every 100 ms while the banner or legend is up.
@@ -92,6 +100,7 @@ private:
     widgets::ImageBox* scorePanel_;
     widgets::TextLabel* scoreLabel_;
     widgets::PictureButton* next_;
+    widgets::Announcer* announcer_;
 
     TimedNotice banner_;
     TimedNotice mark_;

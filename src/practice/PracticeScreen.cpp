@@ -2,6 +2,7 @@
 
 #include "PracticeChrome.h"
 #include "shell/Navigator.h"
+#include "util/widgets/PictureButton.h"
 
 namespace practice {
 
@@ -27,8 +28,15 @@ void PracticeScreen::onReference() {
 }
 
 void PracticeScreen::apply(const Outcome& outcome) {
+    const bool nextWasUp = !chrome_->nextButton()->isHidden();
     chrome_->apply(outcome);
     draw(outcome);
+    chrome_->announce(spokenMessage({
+        outcome.banner,
+        outcome.showMark ? spokenJudgement(judgedItems(), chrome_->score().value()) : QString(),
+        outcome.complete && !nextWasUp ? spokenNextAppears() : QString(),
+        outcome.newQuestion ? spokenQuestion() : QString(),
+    }));
 }
 
 } // namespace practice

@@ -2,7 +2,10 @@
 
 #include "Outcome.h"
 #include "PracticeLayout.h"
+#include "Spoken.h"
 #include "shell/FormWindow.h"
+
+#include <vector>
 
 namespace practice {
 
@@ -13,7 +16,8 @@ class PracticeChrome;
 // description, the reference button, and the one place where an outcome of
 // the rules is applied. A screen class adds its own controls in its
 // constructor, poses its first question in start(), answers judge and 次,
-// and redraws its controls in draw().
+// redraws its controls in draw(), and says in words what a screen reader
+// should hear of its question and its judged items.
 class PracticeScreen : public shell::FormWindow {
     Q_OBJECT
 public:
@@ -35,8 +39,14 @@ protected:
     virtual void onReference();
     // Redraws the screen's own controls from the rules' state.
     virtual void draw(const Outcome& outcome) = 0;
+    // The question as a screen reader hears it when it is posed.
+    virtual QString spokenQuestion() const = 0;
+    // Every answer item of the question, in order, with its verdict.
+    virtual std::vector<JudgedItem> judgedItems() const = 0;
 
-    // The shared elements take the outcome first, then the screen draws.
+    // The shared elements take the outcome first, then the screen draws;
+    // then a screen reader hears, in one message, the banner, the judgement
+    // with the score, 次 appearing and a new question.
     void apply(const Outcome& outcome);
 
 private:

@@ -58,6 +58,7 @@ const practice::PracticeScreenInfo& ReactionForm::screenInfo() {
 ReactionForm::ReactionForm(Navigator& navigator) : CalculatorScreen(navigator, screenInfo()) {
     buildPictures();
     buildTable();
+    setStartControl(frames_[0]);
 }
 
 ReactionForm::~ReactionForm() = default;
@@ -159,16 +160,26 @@ void ReactionForm::drawCell(int c) {
         frame->loadPicture(picture);
     label->setCaption(cell.text);
 
-    const ReactionEntry& entry = rules_->currentEntry();
-    const int s = entry.substanceNo[static_cast<std::size_t>(ReactionPractice::columnOf(c))];
-    const QString spoken = QStringLiteral("%1 (%2): %3")
-                               .arg(rowWord(ReactionPractice::rowOf(c)),
-                                    chemistry::withSubscripts(rules_->data().substance(s).formula),
-                                    spokenContent(cell.state, cell.text));
+    const QString spoken =
+        QStringLiteral("%1: %2").arg(boxName(c), spokenContent(cell.state, cell.text));
     for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(label)}) {
         w->setAccessibleName(spoken);
         w->setAccessibleDescription(spokenState(cell.state));
     }
+}
+
+QString ReactionForm::boxName(int c) const {
+    const ReactionEntry& entry = rules_->currentEntry();
+    const int s = entry.substanceNo[static_cast<std::size_t>(ReactionPractice::columnOf(c))];
+    return QStringLiteral("%1 (%2)").arg(
+        rowWord(ReactionPractice::rowOf(c)),
+        chemistry::withSubscripts(rules_->data().substance(s).formula));
+}
+
+QString ReactionForm::questionText() const {
+    return QStringLiteral("第%1問 %2")
+        .arg(rules_->questionNumber())
+        .arg(chemistry::withSubscripts(rules_->data().equation(rules_->currentReaction())));
 }
 
 } // namespace reaction

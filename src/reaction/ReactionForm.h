@@ -33,7 +33,11 @@ protected:
     // calculator and poses the first question.
     void start() override;
     void draw(const practice::Outcome& outcome) override;
-    calculator::CalculatorPractice& boxRules() override { return *rules_; }
+    calculator::CalculatorPractice& boxRules() const override { return *rules_; }
+    // "モル数 (O₂)": the cell's row and its column's substance.
+    QString boxName(int c) const override;
+    // "第1問 N₂ + 3H₂ → 2NH₃".
+    QString questionText() const override;
 
 private:
     void buildPictures();

@@ -1,9 +1,11 @@
 #include "FormWindow.h"
 
 #include "Navigator.h"
+#include "util/widgets/KeyboardFocus.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -39,6 +41,44 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e) {
     // only the bare background counts.
     if (childAt(e->position().toPoint()) == nullptr)
         emit backgroundPointerMoved();
+}
+
+void FormWindow::bindKey(int key, std::function<void()> action) {
+    keys_[key] = std::move(action);
+}
+
+void FormWindow::focusStart() {
+    QWidget* start = startControl_ && startControl_->isVisibleTo(this)
+                         ? startControl_
+                         : widgets::nextInTabOrder(this, nullptr, true);
+    if (start)
+        start->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    const auto it = keys_.find(e->key());
+    if (it == keys_.end() ||
+        (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (!e->isAutoRepeat())
+        it->second();
+}
+
+void FormWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!focusWidget())
+        focusStart();
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+    // Reading order, worked out afresh: controls move and hide as questions change.
+    QWidget* target = widgets::nextInTabOrder(this, focusWidget(), next);
+    if (!target)
+        return false;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 } // namespace shell

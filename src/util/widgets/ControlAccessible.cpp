@@ -41,6 +41,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return nullptr;
     if (className == QLatin1String("widgets::ImageBox"))
         return new ImageBoxAccessible(static_cast<ImageBox*>(object));
+    // Read out when shown: a screen reader's way of hearing what changed.
+    if (className == QLatin1String("widgets::Announcer"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     // A screen is a window to assistive technology, named by its caption.
     if (className == QLatin1String("shell::FormWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);

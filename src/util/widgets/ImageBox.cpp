@@ -1,8 +1,10 @@
 #include "ImageBox.h"
 
 #include "Controls.h"
+#include "KeyboardFocus.h"
 #include "util/PictureFile.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
@@ -69,6 +71,11 @@ void ImageBox::setArt(Art art) {
     update();
 }
 
+void ImageBox::setClickable(bool clickable) {
+    clickable_ = clickable;
+    setFocusPolicy(clickable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void ImageBox::clearPicture() {
     pixmap_ = QPixmap();
     path_.clear();
@@ -77,16 +84,19 @@ void ImageBox::clearPicture() {
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {
-    if (!hasPicture())
+    const bool ring = showsFocusRing(this);
+    if (!hasPicture() && !ring)
         return;
     QPainter p(this);
     if (art_) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         art_(p, rect());
-    } else {
+    } else if (!pixmap_.isNull()) {
         p.drawPixmap(0, 0, pixmap_);
     }
+    if (ring)
+        paintFocusRing(p, rect());
 }
 
 void ImageBox::mousePressEvent(QMouseEvent* e) {
@@ -104,6 +114,11 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
 
 void ImageBox::mouseMoveEvent(QMouseEvent*) {
     emit pointerMoved();
+}
+
+void ImageBox::keyPressEvent(QKeyEvent* e) {
+    if (!clickable_ || !handleControlKey(this, e, [this] { emit clicked(); }))
+        e->ignore();
 }
 
 } // namespace widgets

@@ -34,8 +34,9 @@ public:
     QSize pictureSize() const { return pixmap_.deviceIndependentSize().toSize(); }
     // The file last loaded, empty when the box shows none.
     const QString& picturePath() const { return path_; }
-    // Clickable boxes are buttons to assistive technology.
-    void setClickable(bool clickable) { clickable_ = clickable; }
+    // Clickable boxes are buttons to assistive technology, and take the
+    // focus: Space and Enter click them, the arrows move within their group.
+    void setClickable(bool clickable);
     bool isClickable() const { return clickable_; }
     void click() { emit clicked(); }
 
@@ -48,6 +49,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPixmap pixmap_;

@@ -1,7 +1,9 @@
 #include "PictureButton.h"
 
 #include "Controls.h"
+#include "KeyboardFocus.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace widgets {
@@ -11,7 +13,7 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, const QRect& 
     : QAbstractButton(parent), label_(label), colors_(colors), pointSize_(pointSize) {
     placeControl(this, name, rect, label);
     setText(label);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -29,9 +31,21 @@ void PictureButton::paintEvent(QPaintEvent*) {
         faceArt_(p, r);
         if (isDown())
             p.fillRect(r, QColor(255, 255, 255, 60));
-        return;
+    } else {
+        paintButtonFace(p, r, label_, colors_, pointSize_, isDown());
     }
-    paintButtonFace(p, r, label_, colors_, pointSize_, isDown());
+    if (showsFocusRing(this))
+        paintFocusRing(p, r);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* e) {
+    if (!handleControlKey(this, e, [this] { click(); }))
+        e->ignore();
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent* e) {
+    // The press has clicked already; the button's own handling would click again.
+    e->ignore();
 }
 
 } // namespace widgets

@@ -9,7 +9,9 @@ namespace widgets {
 
 // A button whose whole face is a picture carrying its Japanese label. The
 // label is also the button's accessible name, so a screen reader says
-// "解答判定" where a sighted learner sees it. Worked by the mouse only.
+// "解答判定" where a sighted learner sees it. Worked by the mouse, and from
+// the keyboard: it takes the focus, Space and Enter click it, the arrows move
+// within its group.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -26,6 +28,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     QString label_;
