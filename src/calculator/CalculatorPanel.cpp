@@ -76,7 +76,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent, Calculator& calculator)
         const Key& k = keys[static_cast<std::size_t>(key)];
         auto* button = new PictureButton(this, k.place, QString::fromUtf16(k.face));
         button->setFaceArt([key](QPainter& p, const QRectF& r) { paintCalculatorKey(p, r, key); });
-        connect(button, &PictureButton::clicked, this, [this, key] { keyClicked(key); });
+        connect(button, &PictureButton::clicked, this, [this, key] { onKey(key); });
         keys_[static_cast<std::size_t>(key)] = button;
     }
     refresh();
@@ -92,9 +92,10 @@ void CalculatorPanel::clickKey(int key) {
         keys_[static_cast<std::size_t>(key)]->click();
 }
 
-void CalculatorPanel::keyClicked(int key) {
+void CalculatorPanel::onKey(int key) {
     calculator_.pressKey(key);
     refresh();
+    emit keyClicked(key);
 }
 
 } // namespace calculator

@@ -32,8 +32,12 @@ public:
     // Clicks key `key` (a Calculator::Key), as the mouse does.
     void clickKey(int key);
 
-private:
+signals:
+    // Key `key` was clicked, and the panel shows its result.
     void keyClicked(int key);
+
+private:
+    void onKey(int key);
 
     Calculator& calculator_;
     widgets::TextLabel* display_;

@@ -61,6 +61,12 @@ CalculatorScreen::CalculatorScreen(shell::Navigator& navigator,
         widgets::paintButtonFace(p, r, QStringLiteral("解答判定"), blueFace, 12, false);
     });
     bindKeys(erase);
+    // Typed digits are echoed by the screen reader itself; what the other
+    // keys lead to is heard here.
+    connect(panel_, &CalculatorPanel::keyClicked, this, [this](int key) {
+        if (key > Calculator::Digit0 + 9 && key != Calculator::Point)
+            chrome().announce(QStringLiteral("電卓の表示 ") + calculator_.displayText());
+    });
 }
 
 void CalculatorScreen::bindKeys(PictureButton* erase) {
@@ -108,19 +114,27 @@ void CalculatorScreen::resetCalculator() {
     panel_->refresh();
 }
 
+void CalculatorScreen::answer(const practice::Outcome& outcome, int b) {
+    const AnswerBoxes& boxes = boxRules().boxes();
+    apply(outcome, boxes.exists(b) ? boxName(b) + QStringLiteral(": ") +
+                                         spokenContent(boxes.box(b).state, boxes.box(b).text)
+                                   : QString());
+}
+
 void CalculatorScreen::onSelect(int b) {
-    apply(boxRules().select(b));
+    answer(boxRules().select(b), b);
 }
 
 void CalculatorScreen::onEnterValue() {
+    const int b = boxRules().boxes().selected();
     const TransferOutcome t = boxRules().enterValue(calculator_.entryText());
     if (t.resetCalculator)
         resetCalculator();
-    apply(t.outcome);
+    answer(t.outcome, b);
 }
 
 void CalculatorScreen::onDeleteEntry() {
-    apply(boxRules().deleteEntry());
+    answer(boxRules().deleteEntry(), boxRules().boxes().selected());
 }
 
 void CalculatorScreen::onJudge() {

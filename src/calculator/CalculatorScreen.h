@@ -58,6 +58,8 @@ protected:
     // The boxes the learner answers, with their verdicts.
     std::vector<practice::JudgedItem> judgedItems() const final;
 
+    // An action on box b: the screen reader hears the box as it now stands.
+    void answer(const practice::Outcome& outcome, int b);
     // A click on box b's frame or text.
     void onSelect(int b);
     // 解答転送: the calculator's entry goes to the chosen box.

@@ -212,20 +212,25 @@ void CoefficientForm::start() {
     apply(rules_->start());
 }
 
+void CoefficientForm::answer(const Outcome& outcome, int j) {
+    apply(outcome, j >= 1 && j <= rules_->boxCount() ? spokenBox(j, rules_->box(j)) : QString());
+}
+
 void CoefficientForm::onSelect(int j) {
-    apply(rules_->select(j));
+    answer(rules_->select(j), j);
 }
 
 void CoefficientForm::onEnterDigit(int d) {
-    apply(rules_->enterDigit(d));
+    answer(rules_->enterDigit(d), rules_->selectedBox());
 }
 
 void CoefficientForm::onDeleteEntry() {
-    apply(rules_->deleteEntry());
+    answer(rules_->deleteEntry(), rules_->selectedBox());
 }
 
 void CoefficientForm::onShowAtomCounts() {
-    apply(rules_->showAtomCounts());
+    const Outcome outcome = rules_->showAtomCounts();
+    apply(outcome, spokenCounts());
 }
 
 void CoefficientForm::onHideAtomCounts() {
@@ -309,6 +314,16 @@ void CoefficientForm::drawTable() {
 
 QString CoefficientForm::material(const QString& relativePath) {
     return materialPath(navigator().state().basePath, relativePath);
+}
+
+QString CoefficientForm::spokenCounts() const {
+    QStringList counts;
+    for (const AtomRow& row : rules_->totals())
+        counts << QStringLiteral("左辺 %1 の数 %2、右辺 %1 の数 %3")
+                      .arg(row.symbol)
+                      .arg(row.left)
+                      .arg(row.right);
+    return counts.join(u'、');
 }
 
 QString CoefficientForm::spokenQuestion() const {

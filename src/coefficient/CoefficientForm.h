@@ -54,11 +54,15 @@ private:
     void buildTable();
     void buildButtons();
 
+    // An action on box j: the screen reader hears the box as it now stands.
+    void answer(const practice::Outcome& outcome, int j);
     void onSelect(int j);
     void onEnterDigit(int d);
     void onDeleteEntry();
     void onShowAtomCounts();
     void onHideAtomCounts();
+    // "左辺 H の数 4、右辺 H の数 2、…".
+    QString spokenCounts() const;
 
     void showProblem();
     void drawBox(int j);

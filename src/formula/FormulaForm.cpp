@@ -164,20 +164,24 @@ void FormulaForm::start() {
     apply(rules_->start());
 }
 
+void FormulaForm::answer(const Outcome& outcome, int r) {
+    apply(outcome, spokenRow(r));
+}
+
 void FormulaForm::onSelect(int r) {
-    apply(rules_->select(r));
+    answer(rules_->select(r), r);
 }
 
 void FormulaForm::onEnterGlyph(int n) {
-    apply(rules_->enterGlyph(n));
+    answer(rules_->enterGlyph(n), rules_->selectedRow());
 }
 
 void FormulaForm::onDeleteEntry() {
-    apply(rules_->deleteEntry());
+    answer(rules_->deleteEntry(), rules_->selectedRow());
 }
 
 void FormulaForm::onClearEntry() {
-    apply(rules_->clearEntry());
+    answer(rules_->clearEntry(), rules_->selectedRow());
 }
 
 void FormulaForm::onJudge() {
@@ -212,7 +216,10 @@ void FormulaForm::drawRow(int r) {
     Row& row = rows_[static_cast<std::size_t>(r - 1)];
     row.shape->setFillColor(fillColour(state.state));
     row.shape->setFilled(state.state != RowState::Clear);
-    row.area->setAccessibleDescription(spokenState(state.state));
+    // Focused, the row says its compound and its state after its name.
+    const QString stateWords = spokenState(state.state);
+    row.area->setAccessibleDescription(
+        stateWords.isEmpty() ? state.name : state.name + QStringLiteral(" ") + stateWords);
 
     std::array<int, FormulaPractice::cellCount + 1> glyphAt{}; // 0: the cell shows nothing
     for (const PlacedGlyph& g : rules_->placedGlyphs(r))
@@ -238,6 +245,18 @@ void FormulaForm::drawRow(int r) {
 
 QString FormulaForm::glyphPicture(int n) {
     return materialPath(navigator().state().basePath, paths::glyphPicture(n));
+}
+
+QString FormulaForm::spokenRow(int r) const {
+    if (r == 0)
+        return {};
+    QStringList glyphs;
+    for (const PlacedGlyph& g : rules_->placedGlyphs(r))
+        glyphs << glyph(g.glyph).spokenName();
+    const QString stateWords = spokenState(rules_->row(r).state);
+    return QStringLiteral("解答欄") + circledNumber(r) +
+           (stateWords.isEmpty() ? QString() : QStringLiteral(" ") + stateWords) +
+           QStringLiteral(": ") + (glyphs.isEmpty() ? QStringLiteral("空き") : glyphs.join(u' '));
 }
 
 QString FormulaForm::spokenQuestion() const {

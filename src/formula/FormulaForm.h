@@ -55,6 +55,10 @@ private:
     void buildRows();
     void buildButtons();
 
+    // An action on the chosen row: the screen reader hears the row as it now stands.
+    void answer(const practice::Outcome& outcome, int r);
+    // "解答欄① 選択中: ナトリウム 塩素"; empty for row 0.
+    QString spokenRow(int r) const;
     void onSelect(int r);
     void onEnterGlyph(int n);
     void onDeleteEntry();

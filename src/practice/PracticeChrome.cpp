@@ -1,6 +1,7 @@
 #include "PracticeChrome.h"
 
 #include "PracticeArt.h"
+#include "Spoken.h"
 #include "shell/FormWindow.h"
 #include "shell/Navigator.h"
 #include "util/Clock.h"
@@ -10,7 +11,10 @@
 #include "util/widgets/PictureButton.h"
 #include "util/widgets/TextLabel.h"
 
+#include <QEvent>
 #include <QTimer>
+
+#include <utility>
 
 namespace practice {
 
@@ -29,6 +33,10 @@ using widgets::TextLabel;
 namespace {
 constexpr int tickMs = 100;
 constexpr double legendSeconds = 2;
+// A window coming up floods a screen reader with events, and it drops what
+// arrives in a flood; then it says the window and the focused control. The
+// message of the load step comes after both.
+constexpr int afterActivationMs = 1500;
 const QColor magenta(255, 0, 255);
 } // namespace
 
@@ -83,6 +91,12 @@ PracticeChrome::PracticeChrome(FormWindow& window, Navigator& navigator,
     connect(reference, &PictureButton::clicked, this, &PracticeChrome::referenceClicked);
 
     announcer_ = new Announcer(w);
+    pendingTimer_ = new QTimer(this);
+    pendingTimer_->setSingleShot(true);
+    pendingTimer_->setInterval(afterActivationMs);
+    connect(pendingTimer_, &QTimer::timeout, this,
+            [this] { announcer_->announce(std::exchange(pending_, {})); });
+    window.installEventFilter(this);
 }
 
 void PracticeChrome::showBanner(const QString& text) {
@@ -147,7 +161,19 @@ void PracticeChrome::apply(const Outcome& outcome) {
 }
 
 void PracticeChrome::announce(const QString& message) {
-    announcer_->announce(message);
+    const QString said = spokenMessage({std::exchange(pending_, {}), message});
+    if (window_.isVisible()) {
+        pendingTimer_->stop();
+        announcer_->announce(said);
+    } else {
+        pending_ = said;
+    }
+}
+
+bool PracticeChrome::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == &window_ && e->type() == QEvent::WindowActivate && !pending_.isEmpty())
+        pendingTimer_->start();
+    return QObject::eventFilter(watched, e);
 }
 
 void PracticeChrome::attachPalette(const QVector<ImageBox*>& entries,

@@ -53,7 +53,9 @@ public:
     // while the rules say the question is complete.
     void apply(const Outcome& outcome);
     const Score& score() const { return score_; }
-    // Says message to a screen reader, once.
+    // Says message to a screen reader, once. A message of the load step,
+    // before the window is shown, is said a moment after the window becomes
+    // active, or with the next message if that comes first.
     void announce(const QString& message);
 
     // Hover highlight over palette entries 1..n; highlightPath(k) is the
@@ -80,6 +82,9 @@ signals:
     void judgeClicked();
     void nextClicked();
     void referenceClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void applyHover(HoverHighlight::Change change);
@@ -108,6 +113,8 @@ private:
     HoverHighlight hover_;
     QVector<widgets::ImageBox*> palette_;
     std::function<QString(int)> highlightPath_;
+    QString pending_;      // waits for the window to be shown and active
+    QTimer* pendingTimer_; // runs from the window's activation
 };
 
 } // namespace practice

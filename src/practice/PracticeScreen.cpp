@@ -27,12 +27,13 @@ void PracticeScreen::onReference() {
     navigator().show(info_.reference.target);
 }
 
-void PracticeScreen::apply(const Outcome& outcome) {
+void PracticeScreen::apply(const Outcome& outcome, const QString& chosen) {
     const bool nextWasUp = !chrome_->nextButton()->isHidden();
     chrome_->apply(outcome);
     draw(outcome);
     chrome_->announce(spokenMessage({
         outcome.banner,
+        chosen,
         outcome.showMark ? spokenJudgement(judgedItems(), chrome_->score().value()) : QString(),
         outcome.complete && !nextWasUp ? spokenNextAppears() : QString(),
         outcome.newQuestion ? spokenQuestion() : QString(),

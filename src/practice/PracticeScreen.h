@@ -45,9 +45,10 @@ protected:
     virtual std::vector<JudgedItem> judgedItems() const = 0;
 
     // The shared elements take the outcome first, then the screen draws;
-    // then a screen reader hears, in one message, the banner, the judgement
-    // with the score, 次 appearing and a new question.
-    void apply(const Outcome& outcome);
+    // then a screen reader hears, in one message, the banner, `chosen` (the
+    // item the action worked on, as it now stands), the judgement with the
+    // score, 次 appearing and a new question.
+    void apply(const Outcome& outcome, const QString& chosen = {});
 
 private:
     const PracticeScreenInfo& info_;
