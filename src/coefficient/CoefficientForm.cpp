@@ -308,8 +308,10 @@ void CoefficientForm::drawTable() {
                       : QStringLiteral("%1 %2 の数").arg(side, totals[i].symbol));
         }
     }
-    showCounts_->setVisible(!shown);
-    hideCounts_->setVisible(shown);
+    // The button coming up is shown before the other goes, so the focus
+    // passes from one to the other in their common place.
+    (shown ? hideCounts_ : showCounts_)->show();
+    (shown ? showCounts_ : hideCounts_)->hide();
 }
 
 QString CoefficientForm::material(const QString& relativePath) {

@@ -161,6 +161,8 @@ void PracticeChrome::apply(const Outcome& outcome) {
 }
 
 void PracticeChrome::announce(const QString& message) {
+    if (message.isEmpty())
+        return;
     const QString said = spokenMessage({std::exchange(pending_, {}), message});
     if (window_.isVisible()) {
         pendingTimer_->stop();

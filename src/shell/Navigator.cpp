@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 namespace shell {
@@ -66,8 +67,12 @@ FormWindow* Navigator::show(ScreenId id) {
 FormWindow* Navigator::backToMenuAfter(ScreenId failed, const DataError& error) {
     // The menu comes back before the message: the message box runs its own
     // event loop, and with no screen loaded the program would end in it.
-    FormWindow* menu = failed == ScreenId::Menu ? nullptr : show(ScreenId::Menu);
+    // The menu may be closed while the message is up.
+    const QPointer<FormWindow> menu = failed == ScreenId::Menu ? nullptr : show(ScreenId::Menu);
     reportError_(error);
+    // Once the message is read, the keys go to the menu again.
+    if (menu)
+        menu->activateWindow();
     return menu;
 }
 
