@@ -159,6 +159,7 @@ QColor pixel(QWidget* w, int x, int y) {
 TEST(FocusRingTest, ShownFromAKeyPressUntilTheNextMousePress) {
     GroupWindow w;
     w.window->show();
+    w.window->activateWindow(); // no window manager does it on a bare X server
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
     widgets::setKeyboardInUse(false);
     w.bottom->setFocus();
