@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 
 namespace monkey {
 
@@ -192,6 +193,10 @@ void Monkey::act() {
             return;
         }
     }
+    if (keys_ && chance(0.25)) {
+        pressKey(top);
+        return;
+    }
     const double r = uniform(0, 100);
     if (r < 72)
         clickControl(top, false, Qt::LeftButton);
@@ -281,6 +286,46 @@ void Monkey::clickUnderneath(FormWindow* top) {
     raisedAt_[under] = ++raiseCount_;
     Session::settle();
     clickControl(under, false, Qt::LeftButton);
+}
+
+void Monkey::pressKey(FormWindow* window) {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    // Tab and Enter most, as a learner working from the keyboard presses them.
+    static const Key keys[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
+        {Qt::Key_Return, Qt::NoModifier, "Enter"},
+        {Qt::Key_Return, Qt::NoModifier, "Enter"},
+        {Qt::Key_Space, Qt::NoModifier, "Space"},
+        {Qt::Key_Left, Qt::NoModifier, "Left"},
+        {Qt::Key_Right, Qt::NoModifier, "Right"},
+        {Qt::Key_Up, Qt::NoModifier, "Up"},
+        {Qt::Key_Down, Qt::NoModifier, "Down"},
+        {Qt::Key_0, Qt::NoModifier, "0"},
+        {Qt::Key_1, Qt::NoModifier, "1"},
+        {Qt::Key_5, Qt::KeypadModifier, "keypad 5"},
+        {Qt::Key_8, Qt::NoModifier, "8"},
+        {Qt::Key_9, Qt::NoModifier, "9"},
+        {Qt::Key_Period, Qt::NoModifier, "."},
+        {Qt::Key_Plus, Qt::NoModifier, "+"},
+        {Qt::Key_Minus, Qt::NoModifier, "-"},
+        {Qt::Key_Asterisk, Qt::NoModifier, "*"},
+        {Qt::Key_Slash, Qt::NoModifier, "/"},
+        {Qt::Key_Equal, Qt::NoModifier, "="},
+        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+        {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+        {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+    };
+    const Key& k = keys[below(static_cast<int>(std::size(keys)))];
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    note(QStringLiteral("key %1 on %2 of %3")
+             .arg(QLatin1String(k.name), describe(target), window->objectName()));
+    QTest::keyClick(target, k.key, k.modifiers);
 }
 
 void Monkey::wander(FormWindow* window) {

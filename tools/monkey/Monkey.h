@@ -28,7 +28,8 @@ class StderrCapture;
 // The monkey: uses the whole program at random, one learner action per
 // event — a click on a control or on the background of the window on top,
 // pointer moves, double and right clicks, a click on a window underneath, a
-// window closed from its frame, time passing — and checks the Watch and the
+// window closed from its frame, time passing, and (when asked) key presses —
+// and checks the Watch and the
 // program's stderr after each. When the program ends it is started again.
 // Everything follows from the seed: the clock is the driver's and every timer
 // tick is sent by it, so a seed replays the same run.
@@ -41,6 +42,9 @@ public:
     // Runs up to `events` events; false at the first broken check, with
     // finding() and findingEvent() telling what and when.
     bool run(std::int64_t events);
+    // A quarter of the events become key presses on the window on top. Off
+    // by default, so the seeds of earlier findings replay as they did.
+    void setKeys(bool keys) { keys_ = keys; }
 
     const QString& finding() const { return finding_; }
     std::int64_t findingEvent() const { return event_; }
@@ -59,6 +63,7 @@ private:
     void clickBackground(shell::FormWindow* window);
     void clickUnderneath(shell::FormWindow* top);
     void wander(shell::FormWindow* window);
+    void pressKey(shell::FormWindow* window);
     void passTime();
     void followPlan(shell::FormWindow* window);
     void clickAt(shell::FormWindow* window, QPoint at, Qt::MouseButton button, bool doubleClick,
@@ -86,6 +91,7 @@ private:
     std::map<const QWidget*, std::uint64_t> raisedAt_;
     std::uint64_t raiseCount_ = 0;
 
+    bool keys_ = false;
     std::int64_t event_ = 0;
     int starts_ = 0;
     int missingPictures_ = 0;

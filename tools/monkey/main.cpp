@@ -1,6 +1,7 @@
-// chemdrill-monkey [--seed N] [--events M]
+// chemdrill-monkey [--seed N] [--events M] [--keys]
 // Uses the whole program at random for M events (default 10000) from seed N
-// (default: from the time), checking after every event. Prints the seed at
+// (default: from the time), checking after every event; with --keys a
+// quarter of the events are key presses. Prints the seed at
 // the start and with a finding, and one line of figures at the end. Exit
 // status 0: every check held; 1: a finding; 2: bad arguments.
 #include "Monkey.h"
@@ -22,6 +23,7 @@ namespace {
 struct Options {
     std::uint64_t seed = 0;
     std::int64_t events = 10000;
+    bool keys = false;
 };
 
 bool readNumber(const char* text, unsigned long long& out) {
@@ -41,6 +43,10 @@ bool parse(int argc, char** argv, Options& options) {
     options.seed = static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count() % 1000000000);
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--keys") == 0) {
+            options.keys = true;
+            continue;
+        }
         unsigned long long value = 0;
         if (i + 1 >= argc || !readNumber(argv[i + 1], value))
             return false;
@@ -65,7 +71,7 @@ void say(const QString& line) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: chemdrill-monkey [--seed N] [--events M]\n");
+        std::fprintf(stderr, "usage: chemdrill-monkey [--seed N] [--events M] [--keys]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -84,6 +90,7 @@ int main(int argc, char** argv) {
     {
         monkey::Monkey run(options.seed, capture,
                            util::basePathFrom(QCoreApplication::applicationDirPath()));
+        run.setKeys(options.keys);
         if (!run.run(options.events)) {
             say(prefix + QStringLiteral("event %1: %2").arg(run.findingEvent()).arg(run.finding()));
             say(QStringLiteral("last actions:"));
