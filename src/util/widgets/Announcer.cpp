@@ -4,6 +4,7 @@ namespace widgets {
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Announcer"));
+    setAccessibleName(QStringLiteral("お知らせ"));
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
