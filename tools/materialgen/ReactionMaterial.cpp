@@ -7,6 +7,7 @@
 #include "calculator/AnswerState.h"
 #include "chemistry/AtomicWeights.h"
 #include "chemistry/ChemicalFormula.h"
+#include "chemistry/Equation.h"
 #include "reaction/ReactionArt.h"
 #include "reaction/ReactionData.h"
 #include "reaction/ReactionGeometry.h"
@@ -143,24 +144,18 @@ QString checkReaction(const Reaction& r, const std::vector<Substance>& substance
     return {};
 }
 
-// "2NH3 + 3Cl2 → N2 + 6HCl": sides at "→", terms at "+", a coefficient
-// before each formula.
+// "N2 + 3H2 →（触媒） 2NH3", read as the screen reads it; each formula
+// becomes its substance's number (0 for one not in substances.txt).
 std::optional<Reaction> parseReaction(const QString& line,
                                       const std::vector<Substance>& substances) {
-    const QStringList sides = line.split(u'→');
-    if (sides.size() != 2)
+    const chemistry::EquationReading reading = chemistry::readEquation(line);
+    if (!reading.ok())
         return std::nullopt;
     Reaction r{line.simplified(), {}};
-    static const QRegularExpression term(QStringLiteral("^([1-9][0-9]*)?([A-Z(][A-Za-z0-9()]*)$"));
-    for (int side = 0; side < 2; ++side) {
-        for (const QString& raw : sides[side].split(u'+')) {
-            const QRegularExpressionMatch m = term.match(raw.trimmed());
-            if (!m.hasMatch())
-                return std::nullopt;
-            const int c = m.captured(1).isEmpty() ? 1 : m.captured(1).toInt();
-            r.terms.push_back({c, substanceNumber(substances, m.captured(2)), side == 1});
-        }
-    }
+    for (const chemistry::Term& t : reading.equation.left)
+        r.terms.push_back({t.coefficient, substanceNumber(substances, t.formula), false});
+    for (const chemistry::Term& t : reading.equation.right)
+        r.terms.push_back({t.coefficient, substanceNumber(substances, t.formula), true});
     return r;
 }
 
@@ -177,8 +172,9 @@ std::vector<Reaction> readReactions(MaterialWriter& out, const std::vector<Subst
     }
     for (const QString& line : lines) {
         const std::optional<Reaction> r = parseReaction(line, substances);
-        const QString fault = r ? checkReaction(*r, substances)
-                                : QStringLiteral("is not written as terms around one →");
+        const QString fault =
+            r ? checkReaction(*r, substances)
+              : QStringLiteral("does not read: ") + chemistry::readEquation(line).error;
         if (!fault.isEmpty()) {
             out.fail(QStringLiteral("%1: reaction %2 \"%3\" %4")
                          .arg(source)
