@@ -29,9 +29,10 @@ QFont pixelFont(const QString& family, int pixels, bool bold = true) {
     return f;
 }
 
-// The largest pixel size up to `pixels` at which the chemical text fits `width`.
+// The largest pixel size up to `pixels` at which the text fits `width`;
+// chemical text is set in the chemical face.
 QFont fitted(const QString& family, int pixels, const QString& text, qreal width, bool chemical) {
-    QFont f = pixelFont(family, pixels);
+    QFont f = chemical ? util::chemicalFont(12, true) : pixelFont(family, pixels);
     for (; pixels > 8; --pixels) {
         f.setPixelSize(pixels);
         const qreal w =
