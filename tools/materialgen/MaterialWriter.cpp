@@ -53,8 +53,12 @@ void MaterialWriter::writeFile(const QString& relativePath, const QByteArray& by
 }
 
 namespace {
-QImage drawPicture(QSize size, const std::function<void(QPainter&)>& paint) {
-    QImage image(size, QImage::Format_RGB32);
+// The picture at a scale: drawn by the same code in the same coordinates,
+// with twice the pixels at scale 2, so text and lines are as sharp as the
+// screen's own at that scale.
+QImage drawPicture(QSize size, const std::function<void(QPainter&)>& paint, int scale) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -66,12 +70,15 @@ QImage drawPicture(QSize size, const std::function<void(QPainter&)>& paint) {
 
 void MaterialWriter::picture(const QString& relativePath, QSize size,
                              const std::function<void(QPainter&)>& paint) {
-    QByteArray gif;
-    const QString error = encodeGif(drawPicture(size, paint), gif);
-    if (!error.isEmpty())
-        fail(relativePath + QStringLiteral(": ") + error);
-    else
-        writeFile(relativePath, gif);
+    for (const int scale : {1, 2}) {
+        const QString path = scale == 1 ? relativePath : util::atScale2(relativePath);
+        QByteArray gif;
+        const QString error = encodeGif(drawPicture(size, paint, scale), gif);
+        if (!error.isEmpty())
+            fail(path + QStringLiteral(": ") + error);
+        else
+            writeFile(path, gif);
+    }
 }
 
 namespace {
@@ -99,12 +106,16 @@ QImage twoTone(QImage image) {
 
 void MaterialWriter::keyedPicture(const QString& relativePath, QSize size,
                                   const std::function<void(QPainter&)>& paint) {
-    QByteArray gif;
-    const QString error = encodeGif(twoTone(drawPicture(size, paint)), gif, qRgb(0, 0, 0));
-    if (!error.isEmpty())
-        fail(relativePath + QStringLiteral(": ") + error);
-    else
-        writeFile(relativePath, gif);
+    for (const int scale : {1, 2}) {
+        const QString path = scale == 1 ? relativePath : util::atScale2(relativePath);
+        QByteArray gif;
+        const QString error =
+            encodeGif(twoTone(drawPicture(size, paint, scale)), gif, qRgb(0, 0, 0));
+        if (!error.isEmpty())
+            fail(path + QStringLiteral(": ") + error);
+        else
+            writeFile(path, gif);
+    }
 }
 
 void MaterialWriter::dataFile(const QString& relativePath, const QString& text) {

@@ -18,7 +18,8 @@ class MaterialWriter {
 public:
     MaterialWriter(QString sourceRoot, QString outputRoot);
 
-    // A picture of the given size drawn by `paint` at scale 1.
+    // A picture of the given size drawn by `paint`, written twice: at scale 1,
+    // and at scale 2 beside it ("m(1)@2x.gif") for screens of that scale.
     void picture(const QString& relativePath, QSize size,
                  const std::function<void(QPainter&)>& paint);
     // The same, drawn on black, reduced to its ink and a transparent black
