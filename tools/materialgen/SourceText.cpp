@@ -40,8 +40,9 @@ SourceText meaningfulLines(const QString& text) {
         if (!line.isEmpty() && !line.startsWith(u'#'))
             source.lines.push_back({static_cast<int>(i) + 1, line});
     }
-    // A text that ends with a line end has no line after it.
-    source.lastLine = static_cast<int>(all.size()) - (text.endsWith(u'\n') ? 1 : 0);
+    // A text that ends with a line end has no line after it; an empty text
+    // has no line at all.
+    source.lastLine = static_cast<int>(all.size()) - (text.endsWith(u'\n') || text.isEmpty());
     return source;
 }
 
@@ -66,8 +67,9 @@ QString cp932Fault(const QString& text) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString c = text.mid(i, length);
         QStringEncoder encoder("CP932", QStringEncoder::Flag::Stateless);
-        (void)encoder.encode(c);
-        if (encoder.hasError())
+        // encode() is lazy: only turning it into bytes does the work.
+        const QByteArray bytes = encoder.encode(c);
+        if (encoder.hasError() || bytes.isEmpty())
             return QStringLiteral("文字「%1」はデータファイルの文字コード（CP932）で書けません")
                 .arg(c);
         i += length - 1;
