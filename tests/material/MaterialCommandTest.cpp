@@ -3,9 +3,12 @@
 #include "MaterialTool.h"
 #include "SourceCopy.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,34 @@ TEST(MaterialCommandTest, WritesTheBuildsMaterialUnderAnyLocaleAndSaysWhere) {
             EXPECT_TRUE(snapshot(out.path() + u'/' + folder) ==
                         snapshot(QStringLiteral(CHEMDRILL_BUILD_DIR "/") + folder))
                 << locale << " " << folder.toStdString();
+    }
+}
+
+// Ended by a signal at any moment, the command leaves every folder whole,
+// old or new, and no hidden folder behind.
+TEST(MaterialCommandTest, AnEndingSignalLeavesNoHalfWork) {
+    for (int delay : {0, 30, 60, 90, 120, 150, 200, 300}) {
+        QTemporaryDir out;
+        for (const QString& folder : materialFolders()) {
+            QDir().mkpath(out.filePath(folder));
+            QFile old(out.filePath(folder + QStringLiteral("/old")));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        }
+        QProcess p;
+        p.start(program, {shippedSources, out.path()});
+        ASSERT_TRUE(p.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(delay));
+        p.terminate();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        for (const auto& [path, bytes] : snapshot(out.path()))
+            EXPECT_FALSE(path.startsWith(u'.'))
+                << delay << " ms: left behind " << path.toStdString();
+        for (const QString& folder : materialFolders()) {
+            const auto now = snapshot(out.filePath(folder));
+            const bool old = now.size() == 1 && now.count(QStringLiteral("old")) == 1;
+            EXPECT_TRUE(old || now == snapshot(QStringLiteral(CHEMDRILL_BUILD_DIR "/") + folder))
+                << delay << " ms: " << folder.toStdString() << " is neither old nor new";
+        }
     }
 }
 

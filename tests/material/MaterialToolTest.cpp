@@ -73,6 +73,24 @@ TEST(MaterialToolTest, ShippedSourcesGiveTheBuildsMaterialByteForByte) {
     }
 }
 
+// As Windows' Notepad saves them: CR LF line ends and a byte-order mark.
+TEST(MaterialToolTest, SourcesSavedOnWindowsGiveTheSameMaterial) {
+    SourceCopy sources;
+    for (const QString& file : {problems, gases, reactionSubstances, reactions, glyphs, cations,
+                                QStringLiteral("formula/anions.txt"), exclusions}) {
+        QByteArray bytes = sources.bytes(file);
+        ASSERT_FALSE(bytes.isEmpty()) << file.toStdString();
+        bytes.replace("\n", "\r\n");
+        sources.setBytes(file, "\xEF\xBB\xBF" + bytes);
+    }
+    QTemporaryDir out;
+    const std::vector<Fault> faults = makeMaterial(sources.root(), out.path());
+    ASSERT_TRUE(faults.empty()) << faultList(faults).toStdString();
+    for (const QString& folder : materialFolders())
+        EXPECT_TRUE(snapshot(out.path() + u'/' + folder) == snapshot(built(folder)))
+            << folder.toStdString();
+}
+
 TEST(MaterialToolTest, AnExistingOutputIsReplacedWholeAndTheRestKept) {
     QTemporaryDir out;
     fillWithAnOlderInstall(out.path());

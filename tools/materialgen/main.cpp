@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <pthread.h>
 
 namespace {
 
@@ -73,9 +75,19 @@ int main(int argc, char** argv) {
         std::fputs(usageText, stderr);
         return 2;
     }
-    // Pictures are drawn with the program's fonts, and no window is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Ctrl-C and the like wait until the run has finished: it takes a
+    // fraction of a second, and cut short it would leave its hidden folder
+    // behind, or, while folders are swapped, old ones beside new ones. Set
+    // before Qt starts, so that any thread it starts inherits the mask.
+    sigset_t endings;
+    sigemptyset(&endings);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        sigaddset(&endings, signal);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &endings, &before);
+    // Pictures are drawn with the program's fonts and never shown, so no
+    // display is needed, and a desktop's settings cannot change a pixel.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietSessionNotes);
     QGuiApplication app(argc, argv);
     util::installFontSubstitutions();
@@ -83,14 +95,16 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     const QString output = QDir(args[2]).absolutePath();
     const std::vector<Fault> faults = makeMaterial(args[1], args[2]);
-    if (!faults.empty()) {
+    if (faults.empty()) {
+        std::printf("%s を %s に書きました。\n", qUtf8Printable(materialFolders().join(u' ')),
+                    qUtf8Printable(output));
+    } else {
         for (const Fault& f : faults)
             std::fprintf(stderr, "%s\n", qUtf8Printable(f.text()));
         std::fprintf(stderr, "誤りが %d 件あります。%s は変えていません。\n",
                      static_cast<int>(faults.size()), qUtf8Printable(output));
-        return 1;
     }
-    std::printf("%s を %s に書きました。\n", qUtf8Printable(materialFolders().join(u' ')),
-                qUtf8Printable(output));
-    return 0;
+    std::fflush(stdout);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr); // a signal that came ends the program here
+    return faults.empty() ? 0 : 1;
 }
