@@ -43,26 +43,13 @@ struct FieldLine {
     QStringList fields;
 };
 
-// The lines of a source that carry something, each split at runs of blanks
-// into at most `fields` fields (the last keeps its blanks).
-std::optional<std::vector<FieldLine>> fieldLines(MaterialWriter& out, const QString& name,
-                                                 int fields, int* lastLine = nullptr) {
-    const std::optional<SourceText> source = out.sourceLines(name);
-    if (!source)
-        return std::nullopt;
+// The lines of a source, each split at runs of blanks into at most
+// `fields` fields (the last keeps its blanks).
+std::vector<FieldLine> fieldsOf(const SourceText& text, int fields) {
     std::vector<FieldLine> lines;
-    for (const SourceLine& line : source->lines)
+    for (const SourceLine& line : text.lines)
         lines.push_back({line.number, splitFields(line.text, fields)});
-    if (lastLine)
-        *lastLine = source->lastLine;
     return lines;
-}
-
-std::vector<int> numbersOf(const std::vector<FieldLine>& lines) {
-    std::vector<int> numbers;
-    for (const FieldLine& line : lines)
-        numbers.push_back(line.number);
-    return numbers;
 }
 
 // Glyph n as the sources write it: "Na", "(", "_2".
@@ -108,18 +95,18 @@ QString codesOf(const std::vector<int>& glyphs) {
 std::array<int, glyphCount> writeGlyphs(MaterialWriter& out) {
     std::array<int, glyphCount> widths{};
     const QString source = QStringLiteral("formula/glyphs.txt");
-    int lastLine = 0;
-    const auto lines = fieldLines(out, source, 2, &lastLine);
-    if (!lines)
+    const std::optional<SourceText> sourceText = out.sourceLines(source);
+    if (!sourceText)
         return widths;
-    if (const auto fault = countFault(source, numbersOf(*lines), lastLine, glyphCount,
-                                      QStringLiteral("記号"), QStringLiteral("個"))) {
+    if (const auto fault = countFault(source, *sourceText, glyphCount, QStringLiteral("記号"),
+                                      QStringLiteral("個"))) {
         out.fail(*fault);
         return widths;
     }
+    const std::vector<FieldLine> lines = fieldsOf(*sourceText, 2);
     QString text;
     for (int n = 1; n <= glyphCount; ++n) {
-        const FieldLine& line = (*lines)[static_cast<std::size_t>(n - 1)];
+        const FieldLine& line = lines[static_cast<std::size_t>(n - 1)];
         const QStringList& f = line.fields;
         bool ok = false;
         const int width = f.value(1).toInt(&ok);
@@ -150,17 +137,16 @@ std::array<int, glyphCount> writeGlyphs(MaterialWriter& out) {
 // 陽イオン.dat or 陰イオン.dat: name part, charge, glyph codes per ion.
 std::vector<Ion> writeIons(MaterialWriter& out, const QString& source, const QString& target) {
     std::vector<Ion> ions;
-    int lastLine = 0;
-    const auto lines = fieldLines(out, source, 3, &lastLine);
-    if (!lines)
+    const std::optional<SourceText> sourceText = out.sourceLines(source);
+    if (!sourceText)
         return ions;
-    if (const auto fault = countFault(source, numbersOf(*lines), lastLine, FormulaData::ionCount,
+    if (const auto fault = countFault(source, *sourceText, FormulaData::ionCount,
                                       QStringLiteral("イオン"), QStringLiteral("個"))) {
         out.fail(*fault);
         return ions;
     }
     QString text;
-    for (const auto& [number, f] : *lines) {
+    for (const auto& [number, f] : fieldsOf(*sourceText, 3)) {
         bool ok = false;
         Ion ion{f.value(0), f.value(1).toInt(&ok), glyphsOfFormula(f.value(2))};
         QString fault;
@@ -200,10 +186,10 @@ void writeExclusions(MaterialWriter& out, const std::vector<Ion>& cations,
                      const std::vector<Ion>& anions) {
     std::array<std::array<bool, FormulaData::ionCount + 1>, FormulaData::ionCount + 1> excluded{};
     const QString source = QStringLiteral("formula/exclusions.txt");
-    const auto lines = fieldLines(out, source, 3);
-    if (!lines)
+    const std::optional<SourceText> sourceText = out.sourceLines(source);
+    if (!sourceText)
         return;
-    for (const auto& [number, f] : *lines) {
+    for (const auto& [number, f] : fieldsOf(*sourceText, 3)) {
         const int c = ionNumber(cations, f.value(0));
         const int a = ionNumber(anions, f.value(1));
         QString fault;

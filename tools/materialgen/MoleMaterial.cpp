@@ -48,9 +48,7 @@ std::vector<Substance> readSubstances(MaterialWriter& out) {
     const std::optional<SourceText> text = out.sourceLines(source);
     if (!text)
         return substances;
-    std::vector<int> lines;
     for (const SourceLine& line : text->lines) {
-        lines.push_back(line.number);
         const QStringList f = splitFields(line.text, 3);
         if (const QString fault = substanceFault(f); !fault.isEmpty()) {
             out.fail(source, line.number, fault);
@@ -58,7 +56,7 @@ std::vector<Substance> readSubstances(MaterialWriter& out) {
         }
         substances.push_back({f[0], f[1], *chemistry::molarMassOf(f[1])});
     }
-    if (const auto fault = countFault(source, lines, text->lastLine, MoleData::substanceCount,
+    if (const auto fault = countFault(source, *text, MoleData::substanceCount,
                                       QStringLiteral("物質"), QStringLiteral("種類")))
         out.fail(*fault);
     return substances;

@@ -51,13 +51,6 @@ struct Reaction {
     std::vector<Term> terms;
 };
 
-std::vector<int> numbersOf(const SourceText& text) {
-    std::vector<int> numbers;
-    for (const SourceLine& line : text.lines)
-        numbers.push_back(line.number);
-    return numbers;
-}
-
 // substances.txt: formula, boiling point, name per line.
 std::vector<Substance> readSubstances(MaterialWriter& out) {
     const QString source = QStringLiteral("reaction/substances.txt");
@@ -65,8 +58,8 @@ std::vector<Substance> readSubstances(MaterialWriter& out) {
     const std::optional<SourceText> text = out.sourceLines(source);
     if (!text)
         return substances;
-    if (const auto fault = countFault(source, numbersOf(*text), text->lastLine, substanceCount,
-                                      QStringLiteral("物質"), QStringLiteral("種類"))) {
+    if (const auto fault = countFault(source, *text, substanceCount, QStringLiteral("物質"),
+                                      QStringLiteral("種類"))) {
         out.fail(*fault);
         return substances;
     }
@@ -186,8 +179,8 @@ std::vector<Reaction> readReactions(MaterialWriter& out, const std::vector<Subst
     const std::optional<SourceText> text = out.sourceLines(source);
     if (!text)
         return reactions;
-    if (const auto fault = countFault(source, numbersOf(*text), text->lastLine, reactionCount,
-                                      QStringLiteral("反応式"), QStringLiteral("個"))) {
+    if (const auto fault = countFault(source, *text, reactionCount, QStringLiteral("反応式"),
+                                      QStringLiteral("個"))) {
         out.fail(*fault);
         return reactions;
     }

@@ -97,3 +97,11 @@ std::optional<Fault> countFault(const QString& file, const std::vector<int>& ite
                          .arg(expected)};
     return std::nullopt;
 }
+
+std::optional<Fault> countFault(const QString& file, const SourceText& text, int expected,
+                                const QString& item, const QString& counter) {
+    std::vector<int> lines;
+    for (const SourceLine& line : text.lines)
+        lines.push_back(line.number);
+    return countFault(file, lines, text.lastLine, expected, item, counter);
+}

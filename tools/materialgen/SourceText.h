@@ -57,3 +57,6 @@ QString cp932Fault(const QString& text);
 std::optional<Fault> countFault(const QString& file, const std::vector<int>& itemLines,
                                 int lastLine, int expected, const QString& item,
                                 const QString& counter);
+// The same where every line that carries something is one item.
+std::optional<Fault> countFault(const QString& file, const SourceText& text, int expected,
+                                const QString& item, const QString& counter);
