@@ -158,7 +158,7 @@ std::vector<Ion> writeIons(MaterialWriter& out, const QString& source, const QSt
             fault = QStringLiteral("化学式「%1」をパレットの記号（数字は添字 2〜4）で書けません")
                         .arg(f[2]);
         else
-            fault = cp932Fault(ion.name);
+            fault = quotedTextFault(ion.name);
         if (!fault.isEmpty()) {
             out.fail(source, number, fault);
             continue;

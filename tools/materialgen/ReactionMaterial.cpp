@@ -81,7 +81,7 @@ std::vector<Substance> readSubstances(MaterialWriter& out) {
             fault = QStringLiteral("%1 は沸点が %2 ℃ で、0 ℃ で気体ではありません")
                         .arg(s.formula, f[1]);
         else
-            fault = cp932Fault(s.name);
+            fault = quotedTextFault(s.name);
         for (const auto& [symbol, n] : parsed.atoms) {
             const double w = chemistry::atomicWeight(symbol); // 0: not on the strip
             if (w == 0 && fault.isEmpty())

@@ -77,6 +77,13 @@ QString cp932Fault(const QString& text) {
     return {};
 }
 
+QString quotedTextFault(const QString& text) {
+    if (text.contains(u'"'))
+        return QStringLiteral("半角の「\"」はデータファイルの区切りなので使えません"
+                              "（全角の「＂」などにします）");
+    return cp932Fault(text);
+}
+
 std::optional<Fault> countFault(const QString& file, const std::vector<int>& itemLines,
                                 int lastLine, int expected, const QString& item,
                                 const QString& counter) {

@@ -49,6 +49,9 @@ QStringList splitFields(const QString& line, int fields);
 // The first character of the text that CP932, the data files' encoding,
 // cannot hold, as the fault to report; empty when every one fits.
 QString cp932Fault(const QString& text);
+// The same for a text that a data file holds in double quotes, where a
+// quote of its own would end the field early and cut the text short.
+QString quotedTextFault(const QString& text);
 
 // The fault when a source holds `found` items where the program has room
 // for exactly `expected`: at the line of the first item too many, or at the
