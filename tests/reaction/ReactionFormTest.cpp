@@ -158,7 +158,7 @@ TEST_F(ReactionFormTest, OneQuestionCompletedWithTheCalculatorKeys) {
 }
 
 TEST_F(ReactionFormTest, ColumnsBeyondTheReactionStayHidden) {
-    // Question 16: 3O2 → 2O3, moles given.
+    // Question 16: 3O2 →（放電） 2O3, moles given; the condition is spoken with it.
     ASSERT_TRUE(open(16, 2, 2, 1));
     EXPECT_EQ(get<ImageBox>(QStringLiteral("Image4"))->picturePath(),
               materialPath(state.basePath, QStringLiteral("\\反応量\\表\\h(2).gif")));
@@ -175,7 +175,8 @@ TEST_F(ReactionFormTest, ColumnsBeyondTheReactionStayHidden) {
 
 TEST_F(ReactionFormTest, PicturesAndCellsSayWhatTheyShow) {
     ASSERT_TRUE(open(16, 2, 2, 1));
-    EXPECT_EQ(get(QStringLiteral("Image10"))->accessibleName(), QStringLiteral("3O₂ → 2O₃"));
+    EXPECT_EQ(get(QStringLiteral("Image10"))->accessibleName(),
+              QStringLiteral("3O₂ →（放電） 2O₃"));
     EXPECT_EQ(get(QStringLiteral("Image11_1"))->accessibleName(), QStringLiteral("酸素 O₂"));
     EXPECT_EQ(get(QStringLiteral("Image11_2"))->accessibleName(), QStringLiteral("オゾン O₃"));
     EXPECT_EQ(get(QStringLiteral("Label2_4"))->accessibleName(),

@@ -8,6 +8,7 @@
 #include "calculator/AnswerState.h"
 #include "chemistry/AtomicWeights.h"
 #include "chemistry/ChemicalFormula.h"
+#include "chemistry/Equation.h"
 #include "reaction/ReactionArt.h"
 #include "reaction/ReactionData.h"
 #include "reaction/ReactionGeometry.h"
@@ -16,8 +17,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-#include <map>
-#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -30,8 +29,6 @@ constexpr int reactionCount = ReactionData::reactionCount;
 constexpr int maxSubstances = ReactionData::maxSubstances;
 
 namespace {
-
-using Atoms = std::map<QString, int>;
 
 struct Substance {
     QString formula;
@@ -49,6 +46,7 @@ struct Term {
 struct Reaction {
     QString equation;
     std::vector<Term> terms;
+    chemistry::Equation read; // as the screen reads it
 };
 
 // substances.txt: formula, boiling point, name per line.
@@ -105,71 +103,32 @@ int substanceNumber(const std::vector<Substance>& substances, const QString& for
     return 0;
 }
 
-Atoms atomsOfSide(const Reaction& r, const std::vector<Substance>& substances, bool product) {
-    Atoms atoms;
-    for (const Term& t : r.terms) {
-        if (t.product != product)
-            continue;
-        const QString& formula = substances[static_cast<std::size_t>(t.substance - 1)].formula;
-        for (const auto& [symbol, n] : chemistry::readFormula(formula).atoms)
-            atoms[symbol] += t.coefficient * n;
-    }
-    return atoms;
-}
-
 // What is wrong with the reaction, or empty: it must have 1..4 substances of
 // the list, balance atom for atom, and have coefficients in lowest terms.
-QString checkReaction(const Reaction& r, const std::vector<Substance>& substances) {
+QString checkReaction(const Reaction& r) {
     if (r.terms.empty() || r.terms.size() > static_cast<std::size_t>(maxSubstances))
         return QStringLiteral("物質が %1 種類あります（表に入るのは %2 種類まで）")
             .arg(r.terms.size())
             .arg(maxSubstances);
-    int divisor = 0;
-    for (const Term& t : r.terms) {
+    for (const Term& t : r.terms)
         if (t.substance < 1 || t.substance > substanceCount)
             return QStringLiteral("%1 は reaction/substances.txt にありません").arg(t.formula);
-        if (t.coefficient < 1)
-            return QStringLiteral("%1 の係数が読めません").arg(t.formula);
-        divisor = std::gcd(divisor, t.coefficient);
-    }
-    if (divisor != 1)
-        return QStringLiteral("係数が最小の整数比ではありません（すべて %1 で割れます）")
-            .arg(divisor);
-    const Atoms left = atomsOfSide(r, substances, false);
-    const Atoms right = atomsOfSide(r, substances, true);
-    for (const auto& [symbol, n] : left)
-        if (right.count(symbol) == 0 || right.at(symbol) != n)
-            return QStringLiteral("%1 の原子が左辺に %2 個、右辺に %3 個あり、つり合っていません")
-                .arg(symbol)
-                .arg(n)
-                .arg(right.count(symbol) ? right.at(symbol) : 0);
-    for (const auto& [symbol, n] : right)
-        if (left.count(symbol) == 0)
-            return QStringLiteral("%1 の原子が左辺に 0 個、右辺に %2 個あり、つり合っていません")
-                .arg(symbol)
-                .arg(n);
-    return {};
+    return chemistry::balanceFault(r.read);
 }
 
-// "2NH3 + 3Cl2 → N2 + 6HCl": sides at "→", terms at "+", a coefficient
-// before each formula.
+// "N2 + 3H2 →（触媒） 2NH3", read as the screen reads it; each formula
+// becomes its substance's number (0 for one not in substances.txt).
 std::optional<Reaction> parseReaction(const QString& line,
                                       const std::vector<Substance>& substances) {
-    const QStringList sides = line.split(u'→');
-    if (sides.size() != 2)
+    const chemistry::EquationReading reading = chemistry::readEquation(line);
+    if (!reading.ok())
         return std::nullopt;
-    Reaction r{line.simplified(), {}};
-    static const QRegularExpression term(QStringLiteral("^([1-9][0-9]*)?([A-Z(][A-Za-z0-9()]*)$"));
-    for (int side = 0; side < 2; ++side) {
-        for (const QString& raw : sides[side].split(u'+')) {
-            const QRegularExpressionMatch m = term.match(raw.trimmed());
-            if (!m.hasMatch())
-                return std::nullopt;
-            const int c = m.captured(1).isEmpty() ? 1 : m.captured(1).toInt();
-            r.terms.push_back(
-                {c, substanceNumber(substances, m.captured(2)), side == 1, m.captured(2)});
-        }
-    }
+    Reaction r{line.simplified(), {}, reading.equation};
+    for (const chemistry::Term& t : reading.equation.left)
+        r.terms.push_back(
+            {t.coefficient, substanceNumber(substances, t.formula), false, t.formula});
+    for (const chemistry::Term& t : reading.equation.right)
+        r.terms.push_back({t.coefficient, substanceNumber(substances, t.formula), true, t.formula});
     return r;
 }
 
@@ -187,12 +146,13 @@ std::vector<Reaction> readReactions(MaterialWriter& out, const std::vector<Subst
     for (const SourceLine& line : text->lines) {
         const std::optional<Reaction> r = parseReaction(line.text, substances);
         const QString fault =
-            r ? checkReaction(*r, substances)
-              : QStringLiteral("「2CO + O2 → 2CO2」のように、→ の両側に + でつないだ化学式を"
-                               "書きます");
+            r ? checkReaction(*r)
+              : QStringLiteral("反応式として読めません（%1）。「2CO + O2 → 2CO2」のように、"
+                               "→ の両側に + でつないだ化学式を書きます")
+                    .arg(chemistry::readEquation(line.text).error);
         if (!fault.isEmpty()) {
             out.fail(source, line.number, fault);
-            reactions.push_back({line.text, {}});
+            reactions.push_back({line.text, {}, {}});
             continue;
         }
         reactions.push_back(*r);
