@@ -246,6 +246,8 @@ TEST(MaterialToolTest, FaultySourcesAreRefusedAtTheirFileAndLineAndChangeNothing
         {"a reaction of a substance not on the list", reactions,
          replaced(reactions, 0, "2H2 + O2 → 2H2O")},
         {"a reaction that is no equation", reactions, replaced(reactions, 0, "N2 + 3H2 = 2NH3")},
+        {"a condition with a quote", reactions,
+         replaced(reactions, 0, "N2 + 3H2 →（\"触媒\"） 2NH3")},
         {"a glyph of width 0", glyphs, fieldReplaced(glyphs, 0, 1, "0")},
         {"glyphs out of the palette's order", glyphs,
          [](const SourceCopy& s) {

@@ -113,7 +113,10 @@ QString checkReaction(const Reaction& r) {
     for (const Term& t : r.terms)
         if (t.substance < 1 || t.substance > substanceCount)
             return QStringLiteral("%1 は reaction/substances.txt にありません").arg(t.formula);
-    return chemistry::balanceFault(r.read);
+    if (const QString fault = chemistry::balanceFault(r.read); !fault.isEmpty())
+        return fault;
+    // The condition over the arrow is free text, written in quotes.
+    return quotedTextFault(r.equation);
 }
 
 // "N2 + 3H2 →（触媒） 2NH3", read as the screen reads it; each formula
