@@ -2,8 +2,9 @@
 # The README's promise, tried as a new user meets it: on a minimal Debian 12
 # root, the step before cloning, then `make test`, as root with an empty
 # environment; then `make package` there, the .deb installed with apt into a
-# second fresh root, and chemdrill started from / offscreen, which must keep
-# running for 3 s with nothing on stderr.
+# second fresh root, a teacher's question added there with chemdrill-material,
+# and chemdrill started from / offscreen, which must keep running for 3 s
+# with nothing on stderr.
 #
 # Usage (as root): scripts/fresh-check.sh [WORK_DIR]   (default build-fresh)
 # The commit under test is HEAD of this clone; uncommitted changes are not in it.
@@ -108,6 +109,26 @@ step "install root: apt-get install ./$(basename "$deb")"
 mount_root "$work/install-root"
 cp "$deb" "$work/install-root/root/"
 in_root "$work/install-root" "apt-get update -qq && apt-get install -y -qq /root/$(basename "$deb")"
+step_end
+
+step "install root: a teacher's problem and gas with chemdrill-material"
+# As docs/teachers.md shows: a copy of the installed sources, one problem and
+# one gas each in place of one marked with #, and the one command as root.
+# The start below then runs over the teacher's material.
+in_root "$work/install-root" 'set -e
+  cp -r /usr/share/chemdrill/material /root/chemdrill-material
+  cd /root/chemdrill-material
+  last=$(grep -n "^[^#]" coefficient/problems.txt | tail -1 | cut -d: -f1)
+  sed -i "${last}s/^/# /" coefficient/problems.txt
+  echo "濃硝酸の光分解 | HNO3 → NO2 + H2O + O2 | 4 4 2 1" >>coefficient/problems.txt
+  last=$(grep -n "^[^#]" mole/substances.txt | tail -1 | cut -d: -f1)
+  sed -i "${last}s/^/# /" mole/substances.txt
+  echo "クロロメタン    CH3Cl" >>mole/substances.txt
+  cd / && chemdrill-material /root/chemdrill-material /usr/lib/chemdrill
+  iconv -f CP932 -t UTF-8 "/usr/lib/chemdrill/係数/問題.dat" | grep -q "濃硝酸の光分解" ||
+    { echo "fresh-check: the new problem is not installed" >&2; exit 1; }
+  iconv -f CP932 -t UTF-8 "/usr/lib/chemdrill/モル/問題/問題文.dat" | grep -q "クロロメタン" ||
+    { echo "fresh-check: the new gas is not installed" >&2; exit 1; }'
 step_end
 
 step "install root: chemdrill from / for 3 s"

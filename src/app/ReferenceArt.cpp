@@ -2,8 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -26,12 +28,39 @@ QFont pageFont() {
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
+// たすきがけ: each charge crosses over to become the other ion's number, so
+// the two arrows run corner to corner and cross in the middle. Drawn at
+// twice the size it is shown, so it stays sharp at a scale of 2.
+QImage crossedCharges() {
+    constexpr QSize shown(150, 46);
+    QImage image(shown * 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(2);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor yellow(255, 255, 0);
+    p.setPen(QPen(yellow, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(yellow);
+    const qreal left = 22, right = shown.width() - 8, top = 3, bottom = shown.height() - 3;
+    for (const QLineF line : {QLineF(left, top, right, bottom), QLineF(right, top, left, bottom)}) {
+        p.drawLine(line.p1(), line.pointAt(0.9));
+        // The head at the number's end.
+        QLineF back(line.p2(), line.p1());
+        back.setLength(10);
+        const QLineF a = QLineF::fromPolar(10, back.angle() + 25).translated(line.p2());
+        const QLineF b = QLineF::fromPolar(10, back.angle() - 25).translated(line.p2());
+        p.drawPolygon(QPolygonF({line.p2(), a.p2(), b.p2()}));
+    }
+    return image;
+}
 } // namespace
 
 std::unique_ptr<QTextDocument> referenceDocument(const QString& resource, qreal width) {
     auto doc = std::make_unique<QTextDocument>();
     doc->setDefaultFont(pageFont());
     doc->setDocumentMargin(kPageMargin);
+    doc->addResource(QTextDocument::ImageResource,
+                     QUrl(QStringLiteral("chemdrill:crossed-charges")), crossedCharges());
     QFile file(resource);
     if (file.open(QIODevice::ReadOnly))
         doc->setHtml(QString::fromUtf8(file.readAll()));

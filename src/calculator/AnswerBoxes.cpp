@@ -14,11 +14,13 @@ namespace {
 const QString chooseBoxFirst = QStringLiteral("解答欄を選択した後、実行して下さい");
 const QString tooManyDigits = QStringLiteral("解答の桁数が大きすぎます");
 
-// Right when the text equals either answer, by value or as text.
+// Right when the text equals any of the answers, by value or as text.
 bool accepts(const BoxAnswer& answer, const QString& text) {
     const double v = util::numberValue(text);
-    return util::numberValue(answer.rounded) == v || util::numberValue(answer.exact) == v ||
-           text == answer.rounded || text == answer.exact;
+    for (const QString* a : {&answer.rounded, &answer.exact, &answer.fromShown})
+        if (!a->isEmpty() && (util::numberValue(*a) == v || text == *a))
+            return true;
+    return false;
 }
 } // namespace
 

@@ -14,6 +14,7 @@ namespace calculator {
 struct BoxAnswer {
     QString rounded;          // worked from the amount rounded to one decimal
     QString exact;            // worked from the amount unrounded; either is right
+    QString fromShown = {};   // worked straight from the given value as the screen shows it
     int maxLength = 0;        // the longest text a transfer may write into the box
     bool wholeNumber = false; // takes an entry without a point as it stands (a power of ten)
 };

@@ -22,7 +22,7 @@ const FaceColors magentaFace{QColor(255, 0, 255), Qt::white};
 } // namespace
 
 practice::PracticeScreenInfo practiceScreenInfo(const CalculatorScreenInfo& screen) {
-    return {
+    practice::PracticeScreenInfo info{
         .id = screen.id,
         .formName = screen.formName,
         .caption = screen.caption,
@@ -47,6 +47,9 @@ practice::PracticeScreenInfo practiceScreenInfo(const CalculatorScreenInfo& scre
                 .target = screen.howTo,
             },
     };
+    if (screen.redNextAndMenu)
+        info.shared.nextColors = info.shared.menuColors = widgets::FaceColors{};
+    return info;
 }
 
 CalculatorScreen::CalculatorScreen(shell::Navigator& navigator,

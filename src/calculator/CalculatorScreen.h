@@ -24,6 +24,8 @@ struct CalculatorScreenInfo {
     widgets::Place bannerBox;
     widgets::Place bannerText;
     shell::ScreenId howTo; // the page 計算方法 opens
+    // 次 and メニュー in red, as on モル, instead of green and blue.
+    bool redNextAndMenu = false;
 };
 
 // The whole description of a calculator screen, for PracticeScreen.

@@ -1,6 +1,7 @@
 #include "ChemicalFormula.h"
 
 #include "AtomicWeights.h"
+#include "Elements.h"
 
 #include <cmath>
 
@@ -68,9 +69,14 @@ private:
             fail(pos_, QStringLiteral("元素記号は大文字で始まります"));
             return {};
         }
+        const qsizetype start = pos_;
         QString symbol(text_[pos_++]);
         if (pos_ < text_.size() && text_[pos_].isLower() && text_[pos_].unicode() <= 127)
             symbol += text_[pos_++];
+        if (!isElementSymbol(symbol)) {
+            fail(start, QStringLiteral("%1 は元素記号ではありません").arg(symbol));
+            return {};
+        }
         return symbol;
     }
 

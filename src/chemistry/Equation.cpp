@@ -53,8 +53,26 @@ std::vector<Term> Equation::terms() const {
     return all;
 }
 
-EquationReading readEquation(const QString& text) {
+ConditionSplit splitCondition(const QString& text) {
+    const qsizetype arrow = text.indexOf(u'→');
+    if (arrow < 0 || !text.mid(arrow + 1).trimmed().startsWith(u'（'))
+        return {text, {}};
+    const qsizetype open = text.indexOf(u'（', arrow);
+    const qsizetype close = text.indexOf(u'）', open);
+    if (close < 0)
+        return {text, {}};
+    return {text.left(arrow + 1) + u' ' + text.mid(close + 1).trimmed(),
+            text.mid(open + 1, close - open - 1).trimmed()};
+}
+
+EquationReading readEquation(const QString& written) {
     EquationReading reading;
+    const ConditionSplit split = splitCondition(written);
+    const QString& text = split.equation;
+    if (split.condition.isEmpty() && written.contains(u'（')) {
+        reading.error = QStringLiteral("条件は矢印「→」のすぐ後に「（」「）」で書きます");
+        return reading;
+    }
     const QStringList sides = text.split(u'→');
     if (sides.size() != 2) {
         reading.error = QStringLiteral("矢印「→」が一つではありません");
@@ -65,6 +83,8 @@ EquationReading readEquation(const QString& text) {
         reading.error = readSide(sides[1], reading.equation.right);
     if (!reading.error.isEmpty())
         reading.equation = {};
+    else
+        reading.equation.condition = split.condition;
     return reading;
 }
 

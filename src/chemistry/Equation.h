@@ -16,6 +16,9 @@ struct Term {
 struct Equation {
     std::vector<Term> left;
     std::vector<Term> right;
+    // What the reaction needs, written over the arrow: "触媒", "放電"; empty
+    // for none.
+    QString condition;
 
     // Every term, the left-hand side first, as a table's columns follow them.
     std::vector<Term> terms() const;
@@ -28,11 +31,20 @@ struct EquationReading {
     bool ok() const { return error.isEmpty(); }
 };
 
-// equation := side "→" side      side := term ("+" term)*
-// term := coefficient? formula   (blanks around "+" and "→" are free)
-// "N2 + 3H2 → 2NH3", "C3H8 → CH4 + C2H4". A formula must read as one
-// (readFormula); a written coefficient is a whole number from 2 up.
+// equation := side "→" condition? side     side := term ("+" term)*
+// condition := "（" text "）"     term := coefficient? formula
+// (blanks around "+" and "→" are free)
+// "N2 + 3H2 →（触媒） 2NH3", "C3H8 → CH4 + C2H4". A formula must read as
+// one (readFormula); a written coefficient is a whole number from 2 up.
 EquationReading readEquation(const QString& text);
+
+// The equation's text without its condition, and the condition alone:
+// "N2 + 3H2 →（触媒） 2NH3" gives "N2 + 3H2 → 2NH3" and "触媒".
+struct ConditionSplit {
+    QString equation;
+    QString condition;
+};
+ConditionSplit splitCondition(const QString& text);
 
 // Why the equation is not balanced in lowest terms, in Japanese: the first
 // element whose atoms differ between the sides, with both counts, or the

@@ -173,7 +173,7 @@ void CoefficientForm::buildPad() {
 void CoefficientForm::buildTable() {
     auto* table = new ImageBox(this, geometry::atomTable, QStringLiteral("原子の数"));
     table->setArt(paintAtomTable);
-    const TextLabel::Look symbolLook{uiFont(kPMincho, 14.25, true), Qt::white, Qt::black, false};
+    const TextLabel::Look symbolLook{util::chemicalFont(14.25, true), Qt::white, Qt::black, false};
     const TextLabel::Look totalLook{uiFont(kMincho, 15.75, true), yellow, Qt::black, false,
                                     Qt::AlignCenter};
     const TextLabel::Look closeLook{uiFont(kMincho, 14.25, true), Qt::white, Qt::black, false};
@@ -301,8 +301,8 @@ void CoefficientForm::drawTable() {
                 continue;
             const QString side = left ? QStringLiteral("左辺") : QStringLiteral("右辺");
             const int total = left ? totals[i].left : totals[i].right;
+            // The count's label stays on show, empty while the counts are hidden.
             row[2]->setCaption(shown ? QString::number(total) : QString());
-            row[2]->setVisible(shown);
             row[0]->setAccessibleName(
                 shown ? QStringLiteral("%1 %2 の数 %3").arg(side, totals[i].symbol).arg(total)
                       : QStringLiteral("%1 %2 の数").arg(side, totals[i].symbol));

@@ -10,8 +10,7 @@
 namespace coefficient {
 
 using geometry::maxEquationWidth;
-using util::kPMincho;
-using util::uiFont;
+using util::chemicalFont;
 
 namespace {
 
@@ -29,12 +28,12 @@ constexpr int arrowWidth = 56;
 constexpr int secondLineIndent = 40;
 
 QFont mainFont() {
-    QFont f = uiFont(kPMincho, 12);
+    QFont f = chemicalFont(12);
     f.setPixelSize(26);
     return f;
 }
 QFont subscriptFont() {
-    QFont f = uiFont(kPMincho, 12);
+    QFont f = chemicalFont(12);
     f.setPixelSize(17);
     return f;
 }

@@ -134,9 +134,12 @@ void FormulaForm::buildRows() {
         Row& row = rows_[static_cast<std::size_t>(r - 1)];
         const QString place = QStringLiteral("解答欄") + circledNumber(r);
         row.shape = new RectShape(this, geometry::rowRect(r), place + QStringLiteral("の枠"));
-        // The rectangle reaches the rule under its row; leaving that line
-        // unfilled keeps neighbouring green rows apart.
-        row.shape->setFillInset(QMargins(0, 0, 0, 1));
+        // The rectangle reaches the rule under its row, and in the right-hand
+        // block the table's right-hand rule; leaving those lines unfilled
+        // keeps neighbouring green rows apart and the table closed.
+        const QRect shape = geometry::rowRect(r).rect;
+        const int overRule = shape.right() >= geometry::answerTable.rect.right() ? 1 : 0;
+        row.shape->setFillInset(QMargins(0, 0, overRule, 1));
         row.name = new TextLabel(this, geometry::nameLabel(r), nameLook,
                                  place + QStringLiteral("の化合物"));
         for (int c = 1; c <= FormulaPractice::cellCount; ++c)

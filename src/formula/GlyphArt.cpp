@@ -9,7 +9,7 @@
 
 namespace formula {
 
-using util::kGothic;
+using util::chemicalFont;
 
 namespace {
 // Baselines and sizes in pixels from the top of a 56 px cell.
@@ -20,13 +20,10 @@ constexpr qreal subscriptPixels = 16;
 constexpr qreal parenthesisBaseline = 45;
 constexpr qreal parenthesisPixels = 34;
 
-// Half-width monospaced letters (0.5 em) fit one per cell; an outline face,
-// where the Gothic face of the labels would use its blocky embedded bitmaps
-// at these sizes. The Gothic face stands in when it is missing.
+// The face of all chemical text, so that O is round and l is no 1; each
+// letter is centred in its cell, squeezed only if it would not fit.
 QFont glyphFont(qreal pixels) {
-    QFont f(QStringLiteral("Noto Sans Mono CJK JP"));
-    f.setFamilies({QStringLiteral("Noto Sans Mono CJK JP"), kGothic});
-    f.setBold(true);
+    QFont f = chemicalFont(12, true);
     f.setPixelSize(qRound(pixels));
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;

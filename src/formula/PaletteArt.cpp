@@ -8,8 +8,7 @@
 
 namespace formula {
 
-using util::kGothic;
-using util::uiFont;
+using util::chemicalFont;
 
 void paintPaletteEntry(QPainter& p, const QRectF& r, int n, bool highlighted) {
     const QColor yellow(255, 255, 0);
@@ -22,10 +21,10 @@ void paintPaletteEntry(QPainter& p, const QRectF& r, int n, bool highlighted) {
     p.setPen(ink);
     if (g.kind == GlyphKind::Subscript) {
         // A subscript sits small and low, as it stands in a formula.
-        p.setFont(uiFont(kGothic, 12, true));
+        p.setFont(chemicalFont(12, true));
         p.drawText(r.adjusted(0, 0, 0, -4), Qt::AlignHCenter | Qt::AlignBottom, g.symbol);
     } else {
-        p.setFont(uiFont(kGothic, 17, true));
+        p.setFont(chemicalFont(17, true));
         p.drawText(r, Qt::AlignCenter, g.symbol);
     }
     p.restore();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace mole {
 
@@ -29,11 +30,70 @@ QString normalise(const QString& raw, int box) {
     return box == powerBox ? t : t + QStringLiteral(".0");
 }
 
+// An amount in moles as a number of molecules m × 10^p, m in [1, 10) once
+// rounded to one decimal: 0.166 mol is 9.96 × 10^22, which rounds to
+// 10.0 and is written 1.0 × 10^23.
+std::pair<double, int> molecules(double moles) {
+    double m = moles * kAvogadroMantissa;
+    int p = 23;
+    while (m > 0 && m < 1) {
+        m *= 10;
+        --p;
+    }
+    while (m >= 10) {
+        m /= 10;
+        ++p;
+    }
+    m = roundToTenth(m);
+    if (m >= 10) {
+        m /= 10;
+        ++p;
+    }
+    return {m, p};
+}
+
 } // namespace
 
 int MoleAnswers::maxLength(int box) const {
     const auto b = static_cast<std::size_t>(box);
-    return static_cast<int>(std::max(rounded.at(b).size(), exact.at(b).size()));
+    return static_cast<int>(
+        std::max({rounded.at(b).size(), exact.at(b).size(), fromShown.at(b).size()}));
+}
+
+void workFromShown(MoleAnswers& answers, float molarMass, int kind) {
+    const double mass = molarMass;
+    const auto shown = [&](int b) { return numberValue(answers.rounded[std::size_t(b)]); };
+    double moles = 0;
+    switch (kind) {
+    case 1:
+        moles = shown(1);
+        break;
+    case 2:
+        moles = shown(2) * std::pow(10.0, shown(powerBox) - 23) / kAvogadroMantissa;
+        break;
+    case 3:
+        moles = shown(4) / kLitresPerMole;
+        break;
+    case 4:
+        moles = shown(5) / mass;
+        break;
+    default:
+        return;
+    }
+    const auto [m, p] = molecules(moles);
+    const std::array<QString, boxCount + 1> raw{
+        QString(),
+        numberText(moles),
+        numberText(m),
+        QString::number(p),
+        numberText(moles * kLitresPerMole),
+        numberText(mass * moles),
+    };
+    for (int b = 1; b <= boxCount; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        // A given box keeps the text it shows.
+        answers.fromShown[i] = boxGiven(kind, b) ? answers.rounded[i] : normalise(raw[i], b);
+    }
 }
 
 MoleAnswers generateValues(float molarMass, int n) {

@@ -18,8 +18,12 @@ struct MoleAnswers {
     // from the rounded number of molecules. Both are accepted.
     std::array<QString, boxCount + 1> rounded;
     std::array<QString, boxCount + 1> exact;
+    // Route 3 works straight from the given value as the screen shows it,
+    // with no rounding before the end: a learner who divides the shown 2.2 L
+    // by 22.4 gets 5.9 × 10^22, not route 1's 6.0. Set by workFromShown.
+    std::array<QString, boxCount + 1> fromShown;
 
-    // The longest text a box accepts: the longer of its two answers, so that
+    // The longest text a box accepts: the longest of its answers, so that
     // every answer judged correct can also be entered.
     int maxLength(int box) const;
 };
@@ -29,6 +33,10 @@ struct MoleAnswers {
 // one decimal, and every answer normalised to one decimal with a zero before
 // the point below 1 (box 3 holds "22", "23" or "24").
 MoleAnswers generateValues(float molarMass, int n);
+
+// Route 3 for a question of kind 1..4: the amount from the given box's
+// shown text (rounded), then every box from that amount, rounded once.
+void workFromShown(MoleAnswers& answers, float molarMass, int kind);
 
 // The amount n (in tenths of a mole) from a value x in [0, 1): Int(x × 100),
 // with 0 taken as 1, since 0 mol would make every answer 0.0, and 100 (from a

@@ -51,11 +51,17 @@ void paintAnswerSheet(QPainter& p, const QRectF& r) {
 
     const QFont labelFont = uiFont(kMincho, 15.75, true);
     const QFont unitFont = uiFont(kMincho, 14.25, true);
+    int previousBottom = 0;
     for (const SheetRow& row : sheetRows) {
         const QRect box = frameRects[row.box];
+        // Row B's raised power box stands higher than its mantissa: the line
+        // runs midway between one row's boxes and the next's, crossing none.
+        const QRect boxes = row.box == 2 ? box.united(frameRects[powerBox]) : box;
         if (row.box != 1)
-            p.fillRect(QRect(sheet.left() + 1, box.top() - 13, sheet.width() - 2, 1),
-                       kOutline.darker(160));
+            p.fillRect(
+                QRect(sheet.left() + 1, (previousBottom + boxes.top()) / 2, sheet.width() - 2, 1),
+                kOutline.darker(160));
+        previousBottom = boxes.bottom() + 1;
         p.setFont(labelFont);
         p.setPen(kLabelInk);
         p.drawText(
@@ -94,7 +100,9 @@ void paintQuestionStrip(QPainter& p, const QRectF& r, const QString& name, const
                            .translated(-questionStrip.rect.topLeft())
                            .translated(r.topLeft());
     QFont font = uiFont(kMincho, 15.75, true);
-    QFont small = uiFont(kMincho, 10.5, true);
+    // The formula in the chemical face, so that O₂ is not read 0₂.
+    QFont letters = util::chemicalFont(15.75, true);
+    QFont small = util::chemicalFont(10.5, true);
     p.setPen(Qt::white);
     p.setFont(font);
     const qreal baseline = gap.bottom() - 4;
@@ -107,12 +115,14 @@ void paintQuestionStrip(QPainter& p, const QRectF& r, const QString& name, const
     const QString tail = QStringLiteral("について空欄の値を求めよ");
     for (qreal size = 15.75; size > 9; size -= 0.75) {
         font.setPointSizeF(size);
+        letters.setPointSizeF(size);
         small.setPointSizeF(size * 0.68);
         const QFontMetricsF big(font);
         const QFontMetricsF sub(small);
+        const QFontMetricsF letter(letters);
         qreal width = big.horizontalAdvance(name + QStringLiteral("()") + tail);
         for (QChar c : formula)
-            width += c.isDigit() ? sub.horizontalAdvance(c) : big.horizontalAdvance(c);
+            width += c.isDigit() ? sub.horizontalAdvance(c) : letter.horizontalAdvance(c);
         if (x + width <= r.right() - 6)
             break;
     }
@@ -122,11 +132,12 @@ void paintQuestionStrip(QPainter& p, const QRectF& r, const QString& name, const
         if (c.isDigit()) {
             p.setFont(small);
             x = drawRun(p, x, baseline + 3, QString(c));
-            p.setFont(font);
         } else {
+            p.setFont(letters);
             x = drawRun(p, x, baseline, QString(c));
         }
     }
+    p.setFont(font);
     x = drawRun(p, x, baseline, QStringLiteral(")"));
     drawRun(p, x, baseline, tail);
     p.restore();

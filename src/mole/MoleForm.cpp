@@ -43,6 +43,7 @@ const practice::PracticeScreenInfo& MoleForm::screenInfo() {
         .bannerBox = geometry::bannerBox,
         .bannerText = geometry::bannerText,
         .howTo = ScreenId::MoleHowTo,
+        .redNextAndMenu = true,
     });
     return info;
 }

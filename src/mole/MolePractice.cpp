@@ -25,16 +25,19 @@ Outcome MolePractice::start() {
 
     // The amount is drawn afresh from the clock, apart from the question.
     random_.reseed(clock_.timeOfDay());
-    answers_ = generateValues(data_.molarMass(currentSubstance()), amountDraw(random_.next()));
+    const float molarMass = data_.molarMass(currentSubstance());
+    answers_ = generateValues(molarMass, amountDraw(random_.next()));
     const int kind = kindOf(questionIndex_);
+    workFromShown(answers_, molarMass, kind);
     boxes_.start(boxCount);
     for (int b = 1; b <= boxCount; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        // The power box takes a whole number; every box admits the longer of
-        // its two answers.
+        // The power box takes a whole number; every box admits the longest
+        // of its answers.
         boxes_.pose(b,
                     {.rounded = answers_.rounded[i],
                      .exact = answers_.exact[i],
+                     .fromShown = answers_.fromShown[i],
                      .maxLength = answers_.maxLength(b),
                      .wholeNumber = b == powerBox},
                     boxGiven(kind, b));

@@ -75,15 +75,14 @@ PracticeChrome::PracticeChrome(FormWindow& window, Navigator& navigator,
                       {uiFont(kPMincho, 21.75, true), Qt::white, Qt::black, false, Qt::AlignCenter},
                       QStringLiteral("得点"));
 
-    next_ =
-        new PictureButton(w, layout.next, QStringLiteral("次"), {QColor(0, 120, 0), Qt::white}, 14);
+    next_ = new PictureButton(w, layout.next, QStringLiteral("次"), layout.nextColors, 14);
     next_->hide();
     connect(next_, &PictureButton::clicked, this, &PracticeChrome::nextClicked);
 
     auto* quitButton = new PictureButton(w, layout.quit, QStringLiteral("終了"));
     connect(quitButton, &PictureButton::clicked, this, &PracticeChrome::quit);
-    auto* menuButton = new PictureButton(w, layout.menu, QStringLiteral("メニュー"),
-                                         {QColor(0, 0, 170), Qt::white});
+    auto* menuButton =
+        new PictureButton(w, layout.menu, QStringLiteral("メニュー"), layout.menuColors);
     connect(menuButton, &PictureButton::clicked, this, &PracticeChrome::backToMenu);
 
     const ReferenceButton& ref = info.reference;

@@ -21,6 +21,10 @@ struct PracticeLayout {
     widgets::Place next; // 次
     widgets::Place quit; // 終了
     widgets::Place menu; // メニュー
+    // The faces of 次 and メニュー: green and blue unless the screen has its
+    // own (終了 is always red).
+    widgets::FaceColors nextColors = {QColor(0, 120, 0), Qt::white};
+    widgets::FaceColors menuColors = {QColor(0, 0, 170), Qt::white};
 };
 
 // The button that opens the screen's reference screen over it.

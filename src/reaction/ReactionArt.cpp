@@ -3,6 +3,7 @@
 #include "ChemicalText.h"
 #include "ReactionGeometry.h"
 #include "calculator/AnswerFrameArt.h"
+#include "chemistry/Equation.h"
 #include "util/Fonts.h"
 
 #include <QFontMetricsF>
@@ -28,9 +29,10 @@ QFont pixelFont(const QString& family, int pixels, bool bold = true) {
     return f;
 }
 
-// The largest pixel size up to `pixels` at which the chemical text fits `width`.
+// The largest pixel size up to `pixels` at which the text fits `width`;
+// chemical text is set in the chemical face.
 QFont fitted(const QString& family, int pixels, const QString& text, qreal width, bool chemical) {
-    QFont f = pixelFont(family, pixels);
+    QFont f = chemical ? util::chemicalFont(12, true) : pixelFont(family, pixels);
     for (; pixels > 8; --pixels) {
         f.setPixelSize(pixels);
         const qreal w =
@@ -105,8 +107,24 @@ void paintEquationPicture(QPainter& p, const QString& equation) {
     const QSize size = geometry::equation.rect.size();
     p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
     p.setPen(Qt::white);
-    const QFont font = fitted(kGothic, 22, equation, size.width() - 16, true);
-    paintChemicalText(p, QPointF(8, 24), equation, font);
+    const chemistry::ConditionSplit split = chemistry::splitCondition(equation);
+    if (split.condition.isEmpty()) {
+        const QFont font = fitted(kGothic, 22, equation, size.width() - 16, true);
+        paintChemicalText(p, QPointF(8, 24), equation, font);
+        return;
+    }
+    // The condition stands small over the arrow, as textbooks write it, so
+    // the equation moves down and a little smaller to make room.
+    const QFont font = fitted(kGothic, 18, split.equation, size.width() - 16, true);
+    paintChemicalText(p, QPointF(8, 29), split.equation, font);
+    const qsizetype arrow = split.equation.indexOf(u'→');
+    const qreal arrowLeft = 8 + chemicalTextWidth(split.equation.left(arrow), font);
+    const qreal arrowRight = 8 + chemicalTextWidth(split.equation.left(arrow + 1), font);
+    const QFont small = pixelFont(kGothic, 11);
+    const qreal middle = (arrowLeft + arrowRight) / 2;
+    const qreal w = QFontMetricsF(small).horizontalAdvance(split.condition);
+    p.setFont(small);
+    p.drawText(QRectF(middle - w / 2 - 2, 0, w + 4, 13), Qt::AlignCenter, split.condition);
 }
 
 void paintTablePicture(QPainter& p, int n) {

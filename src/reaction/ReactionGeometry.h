@@ -44,13 +44,19 @@ constexpr Place frame(int cell) {
                           frameSize),
             .index = cell};
 }
-// Cell c's text (Label2_c), centred on its frame; the half pixel goes right and down.
+// Cell c's text (Label2_c): centred across its frame, at the row's own top,
+// which sits a little lower in each row than the frames (column 4 of row 1
+// lower still).
+constexpr int labelTop[ReactionPractice::rowCount] = {220, 293, 366};
+constexpr int labelTopColumn4Row1 = 222;
 constexpr Place label(int cell) {
     const QRect f = frame(cell).rect;
+    const int row = ReactionPractice::rowOf(cell);
+    const int top =
+        ReactionPractice::columnOf(cell) == 4 && row == 1 ? labelTopColumn4Row1 : labelTop[row - 1];
     return {.name = "Label2",
-            .rect = QRect(QPoint(f.left() + (f.width() - labelSize.width() + 1) / 2,
-                                 f.top() + (f.height() - labelSize.height() + 1) / 2),
-                          labelSize),
+            .rect =
+                QRect(QPoint(f.left() + (f.width() - labelSize.width() + 1) / 2, top), labelSize),
             .index = cell};
 }
 

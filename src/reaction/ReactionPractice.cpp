@@ -3,6 +3,7 @@
 #include "ReactionValues.h"
 #include "practice/QuestionDraw.h"
 #include "util/Clock.h"
+#include "util/NumberFormat.h"
 #include "util/RandomSource.h"
 #include "util/RecentMemory.h"
 
@@ -62,20 +63,30 @@ void ReactionPractice::generateValues() {
     unitAmountExact_ = amounts.exact;
 
     boxes_.start(cellIndex(n, rowCount));
+    // Single precision, as the factors have always been kept: the amount of
+    // a cell is its factor times the amount per unit of coefficient.
+    const auto factorOf = [&](int column, int row) {
+        const int c = entry.coefficient[static_cast<std::size_t>(column)];
+        const float mass = static_cast<float>(
+            c * double(data_.molarMassOf(entry.substanceNo[std::size_t(column)])));
+        const float volume = static_cast<float>(c * litresPerMole);
+        const double factors[rowCount] = {double(c), double(volume), double(mass)};
+        return factors[row - 1];
+    };
+    // Route 3: the amount per unit straight from the given cell as shown,
+    // as a learner divides the value on the screen.
+    const double givenFactor = factorOf(givenColumn, givenRow);
+    const double unitFromShown =
+        util::numberValue(formatTenth(givenFactor * unitAmount_)) / givenFactor;
     for (int i = 1; i <= n; ++i) {
-        const int c = entry.coefficient[static_cast<std::size_t>(i)];
-        // Single precision, as the factors have always been kept.
-        const float massFactor = static_cast<float>(
-            c * double(data_.molarMassOf(entry.substanceNo[static_cast<std::size_t>(i)])));
-        const float volumeFactor = static_cast<float>(c * litresPerMole);
-        const double factors[rowCount] = {double(c), double(volumeFactor), double(massFactor)};
         for (int row = 1; row <= rowCount; ++row) {
-            const double factor = factors[row - 1];
+            const double factor = factorOf(i, row);
             calculator::BoxAnswer answer{.rounded = formatTenth(factor * unitAmount_),
-                                         .exact = formatTenth(factor * unitAmountExact_)};
-            // Either answer is right, so the cell must take the longer of the two.
-            answer.maxLength =
-                static_cast<int>(std::max(answer.rounded.size(), answer.exact.size()));
+                                         .exact = formatTenth(factor * unitAmountExact_),
+                                         .fromShown = formatTenth(factor * unitFromShown)};
+            // Any answer is right, so the cell must take the longest.
+            answer.maxLength = static_cast<int>(
+                std::max({answer.rounded.size(), answer.exact.size(), answer.fromShown.size()}));
             boxes_.pose(cellIndex(i, row), answer, i == givenColumn && row == givenRow);
         }
     }

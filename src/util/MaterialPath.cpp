@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace util {
 
 QString basePathFrom(const QString& executableDir) {
@@ -15,6 +17,15 @@ QString materialPath(const QString& basePath, const QString& relativePath) {
     QString rel = relativePath;
     rel.replace(u'\\', u'/');
     return QDir::toNativeSeparators(basePath + rel);
+}
+
+QString atScale2(const QString& picturePath) {
+    const qsizetype dot = picturePath.lastIndexOf(u'.');
+    const qsizetype folder =
+        std::max(picturePath.lastIndexOf(u'/'), picturePath.lastIndexOf(u'\\'));
+    if (dot <= folder + 1)
+        return picturePath + QStringLiteral("@2x");
+    return picturePath.left(dot) + QStringLiteral("@2x") + picturePath.mid(dot);
 }
 
 } // namespace util

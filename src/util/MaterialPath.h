@@ -13,4 +13,8 @@ QString basePathFrom(const QString& executableDir);
 // "\化学式\データ\元素.dat", as a native path of this system.
 QString materialPath(const QString& basePath, const QString& relativePath);
 
+// The picture drawn at twice the size beside a picture of the material:
+// "m(1).gif" → "m(1)@2x.gif", whether the path is relative or full.
+QString atScale2(const QString& picturePath);
+
 } // namespace util

@@ -37,17 +37,18 @@ TEST_P(FormulaReadTest, CountsAtomsOrPointsAtTheFault) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulas, FormulaReadTest,
-                         testing::Values(FormulaCase{"CO", {{"C", 1}, {"O", 1}}},
-                                         FormulaCase{"Cl2", {{"Cl", 2}}},
-                                         FormulaCase{"C3H8", {{"C", 3}, {"H", 8}}},
-                                         FormulaCase{"CH3COOH", {{"C", 2}, {"H", 4}, {"O", 2}}},
-                                         FormulaCase{"(CH3)2O", {{"C", 2}, {"H", 6}, {"O", 1}}},
-                                         FormulaCase{"C10H22", {{"C", 10}, {"H", 22}}},
-                                         FormulaCase{"", {}, 0}, FormulaCase{"co2", {}, 0},
-                                         FormulaCase{"C0", {}, 1}, FormulaCase{"(CH3", {}, 0},
-                                         FormulaCase{"CH3)", {}, 3}, FormulaCase{"C2H6-", {}, 4},
-                                         FormulaCase{"H99999", {}, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, FormulaReadTest,
+    testing::Values(FormulaCase{"CO", {{"C", 1}, {"O", 1}}}, FormulaCase{"Cl2", {{"Cl", 2}}},
+                    FormulaCase{"C3H8", {{"C", 3}, {"H", 8}}},
+                    FormulaCase{"CH3COOH", {{"C", 2}, {"H", 4}, {"O", 2}}},
+                    FormulaCase{"(CH3)2O", {{"C", 2}, {"H", 6}, {"O", 1}}},
+                    FormulaCase{"C10H22", {{"C", 10}, {"H", 22}}}, FormulaCase{"", {}, 0},
+                    FormulaCase{"co2", {}, 0}, FormulaCase{"C0", {}, 1}, FormulaCase{"(CH3", {}, 0},
+                    FormulaCase{"CH3)", {}, 3}, FormulaCase{"C2H6-", {}, 4},
+                    FormulaCase{"H99999", {}, 1},
+                    // A capital and a small letter that no element has.
+                    FormulaCase{"CHabc", {}, 1}, FormulaCase{"NaXe2Xy", {}, 5}));
 
 TEST(MolarMass, FromTheStripWeights) {
     EXPECT_EQ(chemistry::molarMassOf(QStringLiteral("CO2")), 44.0);

@@ -95,7 +95,9 @@ TEST_F(CoefficientFormTest, AProblemIsShownWithItsPictureBoxesAndTable) {
         const bool used = r <= rows.size();
         EXPECT_EQ(shown(QStringLiteral("Label%1_1").arg(8 + r)), used) << r;
         EXPECT_EQ(shown(QStringLiteral("Label%1_2").arg(14 + r)), used) << r;
-        EXPECT_FALSE(shown(QStringLiteral("Label%1_3").arg(8 + r))) << r;
+        // A used row's count label is there, empty, for a screen reader too.
+        EXPECT_EQ(shown(QStringLiteral("Label%1_3").arg(8 + r)), used) << r;
+        EXPECT_TRUE(text(QStringLiteral("Label%1_3").arg(8 + r)).isEmpty()) << r;
         if (used) {
             EXPECT_EQ(text(QStringLiteral("Label%1_1").arg(14 + r)), rows[r - 1]);
         }
@@ -189,7 +191,8 @@ TEST_F(CoefficientFormTest, OneProblemSolvedEndToEndThenTheNext) {
     }
     EXPECT_TRUE(shown(QStringLiteral("Command4")));
     EXPECT_FALSE(shown(QStringLiteral("Command8")));
-    EXPECT_FALSE(shown(QStringLiteral("Label9_3")));
+    EXPECT_TRUE(shown(QStringLiteral("Label9_3")));
+    EXPECT_TRUE(text(QStringLiteral("Label9_3")).isEmpty());
 }
 
 TEST_F(CoefficientFormTest, BoxesOfALargerProblemDoNotStayBehind) {
@@ -229,8 +232,9 @@ TEST_F(CoefficientFormTest, HidingTheCountsKeepsTheRowsAndTheirTexts) {
     EXPECT_TRUE(shown(QStringLiteral("Label9_3")));
     EXPECT_EQ(text(QStringLiteral("Label9_3")), QStringLiteral("0"));
     click(QStringLiteral("Command8"));
-    EXPECT_FALSE(shown(QStringLiteral("Label9_3")));
-    EXPECT_FALSE(shown(QStringLiteral("Label15_3")));
+    EXPECT_TRUE(text(QStringLiteral("Label9_3")).isEmpty());
+    EXPECT_TRUE(text(QStringLiteral("Label15_3")).isEmpty());
+    EXPECT_TRUE(shown(QStringLiteral("Label9_3")));
     EXPECT_TRUE(shown(QStringLiteral("Label9_1")));
     EXPECT_EQ(text(QStringLiteral("Label9_2")), QStringLiteral("の数　["));
     EXPECT_EQ(text(QStringLiteral("Label9_4")), QStringLiteral("]"));

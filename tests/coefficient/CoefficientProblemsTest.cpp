@@ -9,10 +9,10 @@
 namespace {
 
 SourceProblem problemOf(const char* equation, std::vector<int> coefficients) {
-    QStringList errors;
+    std::vector<Fault> errors;
     const QString line = QStringLiteral("題名 | %1 | ").arg(QString::fromUtf8(equation));
     std::vector<SourceProblem> read = readProblemSource(line, errors);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(errors.empty());
     EXPECT_EQ(read.size(), 1u);
     SourceProblem p = read.empty() ? SourceProblem{} : read.front();
     p.coefficients = std::move(coefficients);
@@ -20,7 +20,7 @@ SourceProblem problemOf(const char* equation, std::vector<int> coefficients) {
 }
 
 TEST(CoefficientProblemsTest, ReadsTheTableOfTheSource) {
-    QStringList errors;
+    std::vector<Fault> errors;
     const auto problems = readProblemSource(
         QStringLiteral("# comment\n\nメタンの燃焼 | CH4 + O2 → CO2 + H2O | 1 2 1 2\n"
                        "壊れた行 | CH4 + O2 | 1\n"),
@@ -30,7 +30,10 @@ TEST(CoefficientProblemsTest, ReadsTheTableOfTheSource) {
     EXPECT_EQ(problems[0].left, QStringList({"CH4", "O2"}));
     EXPECT_EQ(problems[0].right, QStringList({"CO2", "H2O"}));
     EXPECT_EQ(problems[0].coefficients, (std::vector<int>{1, 2, 1, 2}));
-    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(problems[0].line, 3);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].file, QStringLiteral("coefficient/problems.txt"));
+    EXPECT_EQ(errors[0].line, 4);
 }
 
 TEST(CoefficientProblemsTest, AcceptsSoundProblems) {
@@ -61,6 +64,7 @@ TEST(CoefficientProblemsTest, CatchesEveryKindOfFault) {
         {"group without multiplier", "Na(OH) → NaOH", {1, 1}},
         {"not one solution", "H2 + O2 + H2O2 → H2O", {3, 1, 1, 4}},
         {"no element", "CH4 + o2 → CO2 + H2O", {1, 2, 1, 2}},
+        {"no such element", "Xx + O2 → XxO2", {1, 1, 1}},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(problemFaults(problemOf(c.equation, c.coefficients)).isEmpty()) << c.name;
@@ -68,12 +72,23 @@ TEST(CoefficientProblemsTest, CatchesEveryKindOfFault) {
 
 TEST(CoefficientProblemsTest, TheSetNeedsItsCountAndUniqueTitles) {
     std::vector<SourceProblem> set(3);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         set[static_cast<std::size_t>(i)].title = QStringLiteral("題%1").arg(i);
-    EXPECT_TRUE(problemSetFaults(set, 3).isEmpty());
-    EXPECT_EQ(problemSetFaults(set, 65).size(), 1);
+        set[static_cast<std::size_t>(i)].line = 10 + i;
+    }
+    EXPECT_TRUE(problemSetFaults(set, 3, 20).empty());
+    // Too few: at the file's end; too many: at the first problem too many.
+    const std::vector<Fault> few = problemSetFaults(set, 65, 20);
+    ASSERT_EQ(few.size(), 1u);
+    EXPECT_EQ(few[0].line, 20);
+    const std::vector<Fault> many = problemSetFaults(set, 2, 20);
+    ASSERT_EQ(many.size(), 1u);
+    EXPECT_EQ(many[0].line, 12);
+    // A repeated title: at the second one.
     set[2].title = set[0].title;
-    EXPECT_EQ(problemSetFaults(set, 3).size(), 1);
+    const std::vector<Fault> repeated = problemSetFaults(set, 3, 20);
+    ASSERT_EQ(repeated.size(), 1u);
+    EXPECT_EQ(repeated[0].line, 12);
 }
 
 TEST(ChemicalFormulaTest, ReadsFormulasAsChemistsWriteThem) {

@@ -189,7 +189,29 @@ QStringList pictureWarnings(const std::string& err) {
     return lines;
 }
 
-class CorruptPicture : public ScreenFixture, public testing::WithParamInterface<PictureRow> {};
+// Opens the kind's exercise from the menu over the copy and brings one of its
+// pictures on screen; `warnings` gets what the program said on stderr.
+class OverPictures : public ScreenFixture {
+protected:
+    FormWindow* openOver(const MaterialCopy& copy, const PictureKind& kind, QStringList& warnings) {
+        state.basePath = copy.base();
+        navigator.show(ScreenId::Menu);
+        testing::internal::CaptureStderr();
+        QTest::mouseClick(
+            control<PictureButton>(ScreenId::Menu, QString::fromLatin1(kind.menuButton)),
+            Qt::LeftButton);
+        settle();
+        FormWindow* screen = navigator.loaded(kind.screen);
+        if (screen && kind.reveal) {
+            kind.reveal(*screen);
+            settle();
+        }
+        warnings = pictureWarnings(testing::internal::GetCapturedStderr());
+        return screen;
+    }
+};
+
+class CorruptPicture : public OverPictures, public testing::WithParamInterface<PictureRow> {};
 
 TEST_P(CorruptPicture, LeavesItsBoxEmptyAndTheScreenUsable) {
     const PictureKind& kind = *GetParam().kind;
@@ -199,19 +221,8 @@ TEST_P(CorruptPicture, LeavesItsBoxEmptyAndTheScreenUsable) {
         spoilPicture(copy.path(file), GetParam().fault);
         spoilt << copy.path(file);
     }
-    state.basePath = copy.base();
-    navigator.show(ScreenId::Menu);
-
-    testing::internal::CaptureStderr();
-    QTest::mouseClick(control<PictureButton>(ScreenId::Menu, QString::fromLatin1(kind.menuButton)),
-                      Qt::LeftButton);
-    settle();
-    FormWindow* screen = navigator.loaded(kind.screen);
-    if (screen && kind.reveal) {
-        kind.reveal(*screen);
-        settle();
-    }
-    const QStringList warnings = pictureWarnings(testing::internal::GetCapturedStderr());
+    QStringList warnings;
+    FormWindow* screen = openOver(copy, kind, warnings);
     ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     ASSERT_NE(screen, nullptr);
 
@@ -267,7 +278,7 @@ const PictureKind& kindNamed(const char* tag) {
     throw std::invalid_argument(tag);
 }
 
-class LargePicture : public ScreenFixture, public testing::WithParamInterface<PictureKind> {};
+class LargePicture : public OverPictures, public testing::WithParamInterface<PictureKind> {};
 
 TEST_P(LargePicture, IsCutToItsBoxAndCoversNoControl) {
     const PictureKind& kind = GetParam();
@@ -279,19 +290,8 @@ TEST_P(LargePicture, IsCutToItsBoxAndCoversNoControl) {
         f.write(tinyGif(2000, 1500));
         large << copy.path(file);
     }
-    state.basePath = copy.base();
-    navigator.show(ScreenId::Menu);
-
-    testing::internal::CaptureStderr();
-    QTest::mouseClick(control<PictureButton>(ScreenId::Menu, QString::fromLatin1(kind.menuButton)),
-                      Qt::LeftButton);
-    settle();
-    FormWindow* screen = navigator.loaded(kind.screen);
-    if (screen && kind.reveal) {
-        kind.reveal(*screen);
-        settle();
-    }
-    const QStringList warnings = pictureWarnings(testing::internal::GetCapturedStderr());
+    QStringList warnings;
+    FormWindow* screen = openOver(copy, kind, warnings);
     ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     ASSERT_NE(screen, nullptr);
 

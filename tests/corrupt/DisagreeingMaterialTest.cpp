@@ -63,6 +63,16 @@ std::function<QString(const QString&)> onLine(int n,
     };
 }
 
+// The formula in the parentheses of 問題文.dat's first text, written otherwise.
+std::function<QString(const QString&)> formulaOfFirstTextWrittenAs(const char* formula) {
+    return onLine(1, [formula](const QString& line) {
+        QString l = line;
+        const qsizetype open = l.indexOf(u'(');
+        const qsizetype close = l.indexOf(u')');
+        return l.replace(open + 1, close - open - 1, QString::fromLatin1(formula));
+    });
+}
+
 struct Disagreement {
     const char* tag;
     const Exercise& exercise;
@@ -101,23 +111,9 @@ const Disagreement disagreements[] = {
      "から求めた"},
     {"MoleTextLineDoubled", mole, moleTexts, [](const QString& t) { return doubled(t, 1); },
      "問題文が 21 件あります"},
-    {"MoleFormulaMistyped", mole, moleTexts,
-     onLine(1,
-            [](const QString& line) {
-                QString l = line;
-                const qsizetype open = l.indexOf(u'(');
-                const qsizetype close = l.indexOf(u')');
-                return l.replace(open + 1, close - open - 1, QStringLiteral("COO"));
-            }),
+    {"MoleFormulaMistyped", mole, moleTexts, formulaOfFirstTextWrittenAs("COO"),
      "問題文.dat 1 行目の化学式 COO", moleMasses},
-    {"MoleFormulaWithAHugeCount", mole, moleTexts,
-     onLine(1,
-            [](const QString& line) {
-                QString l = line;
-                const qsizetype open = l.indexOf(u'(');
-                const qsizetype close = l.indexOf(u')');
-                return l.replace(open + 1, close - open - 1, QStringLiteral("H99999999999"));
-            }),
+    {"MoleFormulaWithAHugeCount", mole, moleTexts, formulaOfFirstTextWrittenAs("H99999999999"),
      "H99999999999"},
     {"ReactionMassesAllRaisedByTwo", reaction, reactionMasses,
      [](const QString& t) { return raised(t, 2); }, "から求めた"},

@@ -11,6 +11,7 @@
 #include "util/widgets/RectShape.h"
 #include "util/widgets/TextLabel.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,24 @@ TEST_F(FormulaFormTest, ControlsLieWhereTheLayoutPutsThem) {
     };
     for (const auto& e : expected)
         EXPECT_EQ(get(QString::fromUtf8(e.name))->geometry(), e.rect) << e.name;
+}
+
+// The answer table is ruled all round: the right-hand rule runs down the
+// body rows as it does beside the header.
+TEST_F(FormulaFormTest, TheAnswerTableIsClosedOnTheRight) {
+    FormulaForm* form = open();
+    ASSERT_TRUE(form);
+    // Row 6 judged wrong and row 7 chosen, as a learner leaves them.
+    click(QStringLiteral("Image4_6"));
+    click(QStringLiteral("Image2_1"));
+    click(QStringLiteral("Command4"));
+    click(QStringLiteral("Image4_7"));
+    const QImage screen = form->grab().toImage();
+    for (int y : {130, 300, 330, 400}) {
+        QWidget* over = form->childAt(731, y);
+        EXPECT_EQ(screen.pixelColor(731, y), QColor(Qt::white))
+            << "y " << y << " under " << (over ? over->objectName().toStdString() : "");
+    }
 }
 
 TEST_F(FormulaFormTest, PaletteEntriesSayWhatTheyAre) {

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the result from
 # outside, as a packager and a desktop would see it.
-# Usage: install_check.sh CMAKE BUILD_DIR INSTALLED_SCREENS ATSPI_WALK
+# Usage: install_check.sh CMAKE BUILD_DIR INSTALLED_SCREENS ATSPI_WALK SOURCE_DIR
 set -euo pipefail
 cmake=$1
 build=$(realpath "$2")
 installed_screens=$(realpath "$3")
 atspi_walk=$(realpath "$4")
+source_dir=$(realpath "$5")
 
 id=io.github.chemdrill.ChemDrill
 folders=(化学式 係数 モル 反応量)
@@ -25,11 +26,16 @@ fault() {
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
   { cat "$work/install.log"; echo "install_check: cmake --install failed" >&2; exit 1; }
 
-# What is installed, and nothing more: no test, tool or benchmark binaries.
+# What is installed, and nothing more: no test, tool or benchmark binaries
+# beyond the material generator, which comes with the sources it reads and
+# the teachers' page.
 expected() {
   echo bin/chemdrill
+  echo bin/chemdrill-material
   echo lib/chemdrill/chemdrill
   (cd "$build" && find "${folders[@]}" -type f | sed 's|^|lib/chemdrill/|')
+  (cd "$source_dir/material" && find . -mindepth 2 -name '*.txt' -type f | sed 's|^\./|share/chemdrill/material/|')
+  echo share/doc/chemdrill/teachers.md
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   for s in "${icon_sizes[@]}"; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done
@@ -49,6 +55,10 @@ link=$(readlink "$prefix/bin/chemdrill" || true)
 for folder in "${folders[@]}"; do
   [ -d "$private/$folder" ] && diff -r "$build/$folder" "$private/$folder" >/dev/null ||
     fault "lib/chemdrill/$folder differs from the generated material"
+done
+for file in $(cd "$source_dir/material" && find . -mindepth 2 -name '*.txt' -type f); do
+  cmp -s "$source_dir/material/$file" "$prefix/share/chemdrill/material/$file" ||
+    fault "share/chemdrill/material/${file#./} differs from the shipped source"
 done
 bad_modes=$(find "$private" "$prefix/share" -mindepth 1 \
   \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 ! -path "$private/chemdrill" \) | head -5)
@@ -83,6 +93,35 @@ for s in "${icon_sizes[@]}"; do
   [ "$header" = "89504e470d0a1a0a0000000d49484452$(printf '%08x%08x' "$s" "$s")" ] ||
     fault "icon ${s}x$s is not a ${s}x$s PNG"
 done
+
+# The installed material generator, run as a teacher runs it from another
+# folder: its help, the installed sources made into a new folder exactly as
+# the build made them, and then the one documented command, which replaces
+# the installed material in place, leaves nothing else behind and keeps the
+# folders open to all.
+material_tool=$prefix/bin/chemdrill-material
+(cd / && "$material_tool" --help) >"$work/help.out" 2>&1 &&
+  grep -q 'Usage:  chemdrill-material SOURCE_DIR OUTPUT_DIR' "$work/help.out" &&
+  grep -q '使い方: chemdrill-material' "$work/help.out" ||
+  { fault "chemdrill-material --help does not give its usage in both languages:"; head -5 "$work/help.out" >&2; }
+same_material() {
+  for folder in "${folders[@]}"; do
+    diff -r "$build/$folder" "$1/$folder" >/dev/null || return 1
+  done
+}
+(cd / && "$material_tool" "$prefix/share/chemdrill/material" "$work/teacher-out") >"$work/tool.log" 2>&1 &&
+  same_material "$work/teacher-out" ||
+  { fault "chemdrill-material on the installed sources does not give the build's material:"; head -20 "$work/tool.log" >&2; }
+ls -A "$private" | LC_ALL=C sort >"$work/private.before"
+# A umask that keeps new files private, as some root shells have.
+(cd / && umask 077 && "$material_tool" "$prefix/share/chemdrill/material" "$private") >"$work/tool.log" 2>&1 &&
+  same_material "$private" ||
+  { fault "chemdrill-material into the installed folder does not give the build's material:"; head -20 "$work/tool.log" >&2; }
+ls -A "$private" | LC_ALL=C sort | diff "$work/private.before" - >/dev/null ||
+  fault "chemdrill-material left something behind in lib/chemdrill: $(ls -A "$private" | tr '\n' ' ')"
+bad_modes=$(find "$private" -mindepth 1 \
+  \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 ! -path "$private/chemdrill" \) | head -5)
+[ -z "$bad_modes" ] || fault "chemdrill-material wrote material that is not 0644 in 0755 folders: $bad_modes"
 
 # What stderr holds beyond the offscreen platform's notes on window calls it
 # has no use for (raise, size hints).

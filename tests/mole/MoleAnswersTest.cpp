@@ -89,4 +89,48 @@ TEST(AmountDraw, HundredthsOfTheDrawWithZeroTakenAsOne) {
         EXPECT_EQ(mole::amountDraw(c.x), c.n) << c.x;
 }
 
+// Route 3: straight from the given box as shown. A learner who divides the
+// shown 157.0 g of HCl by 36.5 and multiplies by 22.4 gets 96.4 L, which
+// neither route 1 (96.3) nor route 2 (97.1) gives.
+struct ShownCase {
+    std::string name;
+    float molarMass;
+    int n;
+    int kind;
+    const char* fromShown;  // boxes 1..5
+    const char* maxLengths; // boxes 1..5, over all three routes
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FromShownTest : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(FromShownTest, WorksFromTheGivenValueAsShown) {
+    const ShownCase& c = GetParam();
+    mole::MoleAnswers a = generateValues(c.molarMass, c.n);
+    mole::workFromShown(a, c.molarMass, c.kind);
+    const QStringList expected = words(c.fromShown);
+    const QStringList lengths = words(c.maxLengths);
+    for (int b = 1; b <= mole::boxCount; ++b) {
+        SCOPED_TRACE("box " + std::to_string(b));
+        EXPECT_EQ(a.fromShown[static_cast<std::size_t>(b)], expected[b - 1]);
+        EXPECT_EQ(a.maxLength(b), lengths[b - 1].toInt());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, FromShownTest,
+    testing::Values(
+        // 157.0 g ÷ 36.5 = 4.3014 mol: 96.35 L, 2.58 × 10^24.
+        ShownCase{"MassGiven", 36.5f, 43, 4, "4.3 2.6 24 96.4 157.0", "3 3 2 4 5"},
+        // 2.2 L ÷ 22.4 = 0.0982 mol: 5.89 × 10^22, 3.58 g.
+        ShownCase{"VolumeGiven", 36.5f, 1, 3, "0.1 5.9 22 2.2 3.6", "3 3 2 3 3"},
+        // 1.0 × 10^24 ÷ 6.0 × 10^23 = 1.667 mol: route 2's values.
+        ShownCase{"CountGiven", 44, 17, 2, "1.7 1.0 24 37.3 73.3", "3 3 2 4 4"},
+        // The amount shown is route 1's own: nothing new.
+        ShownCase{"AmountGiven", 44, 17, 1, "1.7 1.0 24 38.1 74.8", "3 3 2 4 4"}),
+    [](const testing::TestParamInfo<ShownCase>& info) { return info.param.name; });
+
 } // namespace

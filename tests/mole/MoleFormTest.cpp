@@ -3,15 +3,20 @@
 #include "mole/MoleForm.h"
 
 #include "MoleTestSupport.h"
+#include "mole/MoleArt.h"
+#include "mole/MoleGeometry.h"
 #include "support/ScreenFixture.h"
 #include "support/ShownPath.h"
 #include "util/MaterialPath.h"
 #include "util/widgets/ImageBox.h"
 #include "util/widgets/TextLabel.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using mole::MoleForm;
 using shell::ScreenId;
@@ -73,6 +78,48 @@ TEST_F(MoleFormTest, ControlsLieWhereTheLayoutPutsThem) {
     for (const auto& e : expected)
         EXPECT_EQ(get(QString::fromLatin1(e.name))->geometry(), e.rect) << e.name;
     EXPECT_FALSE(shown(QStringLiteral("command7")));
+}
+
+// 次, 終了 and メニュー wear red plates on this screen; 計算方法, 数値削除 and
+// 解答判定 blue ones.
+TEST_F(MoleFormTest, ButtonFacesHaveTheScreensColours) {
+    ASSERT_TRUE(open());
+    const struct {
+        const char* name;
+        bool red;
+    } buttons[] = {{"command7", true},  {"Command1", true},  {"Command2", true},
+                   {"Command3", false}, {"Command4", false}, {"Command5", false}};
+    for (const auto& b : buttons) {
+        const QImage face = get(QString::fromLatin1(b.name))->grab().toImage();
+        // A point of the plate left of the label, clear of the border.
+        const QColor plate = face.pixelColor(face.width() / 10 + 2, face.height() / 2);
+        const bool red = plate.red() > 2 * plate.blue() && plate.red() > 2 * plate.green();
+        const bool blue = plate.blue() > 2 * plate.red() && plate.blue() > 2 * plate.green();
+        EXPECT_TRUE(b.red ? red : blue) << b.name << " " << plate.name().toStdString();
+    }
+}
+
+// The lines between the rows of the answer sheet run between boxes: the
+// raised power box of row B stands above its mantissa and no line crosses it.
+TEST(MoleAnswerSheetTest, RowLinesCrossNoBox) {
+    const QRect sheet = mole::geometry::answerSheet.rect;
+    QImage image(sheet.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        mole::paintAnswerSheet(p, QRectF(QPointF(0, 0), sheet.size()));
+    }
+    // Down the sheet's left margin, where only the row lines are drawn.
+    const QColor margin = image.pixelColor(6, 30);
+    std::vector<int> lines;
+    for (int y = 2; y < image.height() - 2; ++y)
+        if (image.pixelColor(6, y) != margin)
+            lines.push_back(y + sheet.top());
+    ASSERT_EQ(lines.size(), 3u);
+    for (int y : lines)
+        for (int b = 1; b <= mole::boxCount; ++b) {
+            const QRect box = mole::geometry::frameRects[b];
+            EXPECT_FALSE(y >= box.top() && y <= box.bottom()) << "line " << y << " box " << b;
+        }
 }
 
 TEST_F(MoleFormTest, QuestionStripAndGivenBoxes) {

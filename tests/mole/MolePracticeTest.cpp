@@ -194,6 +194,27 @@ TEST_F(MolePracticeTest, EitherRouteIsAccepted) {
     }
 }
 
+TEST_F(MolePracticeTest, WorkFromTheShownValueIsAccepted) {
+    // CO2 at 0.1 mol, its volume given as 2.2 L: 2.2 ÷ 22.4 × 44 = 4.32 g
+    // and 5.9 × 10^22 molecules, where route 1 says 4.4 g and 6.0.
+    struct {
+        int box;
+        const char* entry;
+        bool right;
+    } cases[] = {
+        {5, "4.32", true}, {5, "4.4", true}, {5, "4.2", false},
+        {2, "5.9", true},  {2, "6", true},   {2, "5.8", false},
+    };
+    for (const auto& c : cases) {
+        pose(question(1, 3), 1);
+        ASSERT_EQ(practice->box(4).text, QStringLiteral("2.2"));
+        enter(c.box, c.entry);
+        practice->judge();
+        EXPECT_EQ(practice->box(c.box).correct(), c.right) << c.box << ": " << c.entry;
+        memories = Memories();
+    }
+}
+
 TEST_F(MolePracticeTest, NextDoesNothingBeforeTheQuestionIsDone) {
     pose(question(1, 1), 5);
     EXPECT_FALSE(practice->next().newQuestion);

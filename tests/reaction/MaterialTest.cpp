@@ -27,7 +27,7 @@ const std::map<QString, double> boilingPoints = {
     {"HCl", -85.1},  {"NH3", -33.3},   {"CO", -191.5},   {"CO2", -78.5},  {"CH4", -161.5},
     {"C2H6", -88.6}, {"C2H4", -103.7}, {"C2H2", -84.0},  {"C3H8", -42.1}, {"NO", -151.8},
     {"N2O", -88.5},  {"O3", -111.9},   {"CH3Cl", -24.2}, {"NF3", -129.1}, {"H2S", -60.3},
-    {"SO2", -10.0},  {"C3H6", -47.6},  {"CF4", -127.8},  {"SF6", -64.0},
+    {"SO2", -10.0},  {"C3H6", -47.6},  {"CF4", -127.8},  {"SF6", -64.0},  {"C2H3Cl", -13.4},
 };
 
 // The strip reads 原子量 H=1 C=12 N=14 O=16 F=19 S=32 Cl=35.5.
@@ -47,11 +47,18 @@ Atoms atomsOf(const QString& formula) {
     return atoms;
 }
 
+// The equation without what is written over its arrow: "N2 + 3H2 →（触媒） 2NH3"
+// reads "N2 + 3H2 → 2NH3".
+QString withoutCondition(const QString& equation) {
+    static const QRegularExpression condition(QStringLiteral("→（[^）]*）\\s*"));
+    return QString(equation).replace(condition, QStringLiteral("→ "));
+}
+
 // An equation's two sides as (coefficient, formula) terms.
 using Terms = std::vector<std::pair<int, QString>>;
 std::pair<Terms, Terms> sidesOf(const QString& equation) {
     std::pair<Terms, Terms> sides;
-    const QStringList halves = equation.split(QStringLiteral(" → "));
+    const QStringList halves = withoutCondition(equation).split(QStringLiteral(" → "));
     EXPECT_EQ(halves.size(), 2) << equation.toStdString();
     static const QRegularExpression term(QStringLiteral("^([0-9]*)(.+)$"));
     for (int side = 0; side < 2 && side < halves.size(); ++side)
@@ -108,6 +115,41 @@ TEST(ReactionMaterialTest, EveryReactionIsBalancedInLowestTermsAndMatchesItsEqua
             divisor = std::gcd(divisor, c);
         }
         EXPECT_EQ(divisor, 1) << equation.toStdString();
+    }
+}
+
+// Reactions a teacher signs: textbook reactions of gases at 0 °C, each with
+// what it needs over its arrow ("" for none). Ammonia with chlorine (the HCl
+// at once makes solid NH4Cl) and nitrogen with fluorine are not among them.
+const std::map<QString, QString> signedReactions = {
+    {"N2 + 3H2 → 2NH3", "触媒"},
+    {"H2 + Cl2 → 2HCl", "光"},
+    {"2CO + O2 → 2CO2", ""},
+    {"C3H8 → CH4 + C2H4", "熱分解"},
+    {"C2H2 + 2H2 → C2H6", "触媒"},
+    {"3O2 → 2O3", "放電"},
+    {"N2 + O2 → 2NO", "高温"},
+    {"CH4 + Cl2 → CH3Cl + HCl", "光"},
+    {"C2H4 + H2 → C2H6", "触媒"},
+    {"2NO + 2CO → N2 + 2CO2", "触媒"},
+    {"C2H2 + HCl → C2H3Cl", "触媒"},
+    {"2N2O → 2N2 + O2", "熱分解"},
+    {"C3H6 + H2 → C3H8", "触媒"},
+    {"2NH3 → N2 + 3H2", "触媒"},
+    {"2O3 → 3O2", ""},
+};
+
+TEST(ReactionMaterialTest, EveryReactionIsOneATeacherSignsWithItsCondition) {
+    for (int r = 1; r <= ReactionData::reactionCount; ++r) {
+        const QString& equation = material().equation(r);
+        const auto found = signedReactions.find(withoutCondition(equation));
+        ASSERT_NE(found, signedReactions.end()) << equation.toStdString();
+        const QString condition =
+            found->second.isEmpty() ? QString() : QStringLiteral("→（%1）").arg(found->second);
+        EXPECT_EQ(equation.contains(u'（'), !condition.isEmpty()) << equation.toStdString();
+        if (!condition.isEmpty()) {
+            EXPECT_TRUE(equation.contains(condition)) << equation.toStdString();
+        }
     }
 }
 

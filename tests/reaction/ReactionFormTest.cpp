@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using reaction::ReactionForm;
@@ -101,8 +102,9 @@ TEST_F(ReactionFormTest, ControlsLieWhereTheLayoutPutsThem) {
         {"Image4", {17, 157, 542, 259}},    {"Image11_1", {110, 157, 113, 43}},
         {"Image11_4", {446, 157, 113, 43}}, {"Image9_1", {111, 200, 111, 71}},
         {"Image9_6", {223, 344, 111, 71}},  {"Image9_10", {447, 200, 111, 71}},
-        {"Image9_12", {447, 344, 111, 71}}, {"Label2_1", {123, 218, 88, 36}},
-        {"Label2_5", {235, 290, 88, 36}},   {"Label2_12", {459, 362, 88, 36}},
+        {"Image9_12", {447, 344, 111, 71}}, {"Label2_1", {123, 220, 88, 36}},
+        {"Label2_5", {235, 293, 88, 36}},   {"Label2_12", {459, 366, 88, 36}},
+        {"Label2_10", {459, 222, 88, 36}},  {"Label2_9", {347, 366, 88, 36}},
         {"Frame1", {572, 97, 147, 336}},    {"Command3", {192, 445, 115, 35}},
         {"Command4", {343, 445, 115, 35}},  {"Command5", {491, 445, 115, 35}},
         {"Command8", {590, 386, 115, 35}},  {"command7", {650, 445, 54, 35}},
@@ -113,7 +115,9 @@ TEST_F(ReactionFormTest, ControlsLieWhereTheLayoutPutsThem) {
     for (int c = 1; c <= 12; ++c) {
         const QRect label = get(QStringLiteral("Label2_%1").arg(c))->geometry();
         const QRect frameRect = get(QStringLiteral("Image9_%1").arg(c))->geometry();
-        EXPECT_LE((label.center() - frameRect.center()).manhattanLength(), 1) << "centred " << c;
+        // Centred across the frame; the tops are the rows' own, in the table above.
+        EXPECT_LE(std::abs(label.center().x() - frameRect.center().x()), 1) << "centred " << c;
+        EXPECT_TRUE(frameRect.contains(label)) << "inside its frame " << c;
     }
 }
 
@@ -158,7 +162,7 @@ TEST_F(ReactionFormTest, OneQuestionCompletedWithTheCalculatorKeys) {
 }
 
 TEST_F(ReactionFormTest, ColumnsBeyondTheReactionStayHidden) {
-    // Question 16: 3O2 → 2O3, moles given.
+    // Question 16: 3O2 →（放電） 2O3, moles given; the condition is spoken with it.
     ASSERT_TRUE(open(16, 2, 2, 1));
     EXPECT_EQ(get<ImageBox>(QStringLiteral("Image4"))->picturePath(),
               materialPath(state.basePath, QStringLiteral("\\反応量\\表\\h(2).gif")));
@@ -175,7 +179,8 @@ TEST_F(ReactionFormTest, ColumnsBeyondTheReactionStayHidden) {
 
 TEST_F(ReactionFormTest, PicturesAndCellsSayWhatTheyShow) {
     ASSERT_TRUE(open(16, 2, 2, 1));
-    EXPECT_EQ(get(QStringLiteral("Image10"))->accessibleName(), QStringLiteral("3O₂ → 2O₃"));
+    EXPECT_EQ(get(QStringLiteral("Image10"))->accessibleName(),
+              QStringLiteral("3O₂ →（放電） 2O₃"));
     EXPECT_EQ(get(QStringLiteral("Image11_1"))->accessibleName(), QStringLiteral("酸素 O₂"));
     EXPECT_EQ(get(QStringLiteral("Image11_2"))->accessibleName(), QStringLiteral("オゾン O₃"));
     EXPECT_EQ(get(QStringLiteral("Label2_4"))->accessibleName(),

@@ -21,12 +21,12 @@ const QString texts = QStringLiteral("\\反応量\\名称.dat");
 TEST(ReactionDataTest, ReadsTheGeneratedMaterial) {
     const ReactionData& d = material();
     EXPECT_FLOAT_EQ(d.molarMassOf(7), 17); // NH3
-    const auto& first = d.reaction(1);     // N2 + 3H2 → 2NH3
+    const auto& first = d.reaction(1);     // N2 + 3H2 →（触媒） 2NH3
     EXPECT_EQ(first.substanceCount, 3);
     EXPECT_EQ(first.coefficient[2], 3);
     EXPECT_EQ(first.substanceNo[3], 7);
     EXPECT_EQ(d.substance(7).name, QStringLiteral("アンモニア"));
-    EXPECT_EQ(d.equation(1), QStringLiteral("N2 + 3H2 → 2NH3"));
+    EXPECT_EQ(d.equation(1), QStringLiteral("N2 + 3H2 →（触媒） 2NH3"));
 }
 
 TEST(ReactionDataTest, AMissingFileIsNamed) {

@@ -207,6 +207,39 @@ TEST_F(ReactionPracticeTest, BothAnswersOfACellAreRight) {
     }
 }
 
+TEST_F(ReactionPracticeTest, WorkFromTheShownValueIsAccepted) {
+    // Reaction 4, CH4 + 2O2 → CO2 + 2H2O, the volume of CH4 given at 1.6 mol:
+    // 35.84 L shows as 35.8. A learner who divides the shown 35.8 by 22.4
+    // works with 1.598 mol, where the other routes work with 1.6.
+    const struct {
+        int c;
+        const char* fromShown;
+        const char* rounded;
+    } cases[] = {
+        {cell(3, 3), "70.3", "70.4"},   // CO2, 44 g/mol
+        {cell(2, 3), "102.3", "102.4"}, // 2 O2
+        {cell(4, 3), "57.5", "57.6"},   // 2 H2O
+        {cell(2, 2), "71.6", "71.7"},   // 2 O2 as gas
+        {cell(3, 1), "1.6", "1.6"},     // the amounts round alike
+    };
+    for (const auto& c : cases) {
+        pose(11, 1, 8); // question 11: reaction 4, kind 2
+        ASSERT_EQ(at(cell(1, 2)).text, QStringLiteral("35.8"));
+        EXPECT_EQ(at(c.c).answer.fromShown, QString::fromLatin1(c.fromShown)) << c.c;
+        EXPECT_EQ(at(c.c).answer.rounded, QString::fromLatin1(c.rounded)) << c.c;
+        for (const char* typed : {c.fromShown, c.rounded}) {
+            pose(11, 1, 8); // question 11: reaction 4, kind 2
+            enter(c.c, QString::fromLatin1(typed));
+            practice->judge();
+            EXPECT_TRUE(at(c.c).correct()) << c.c << ": " << typed;
+        }
+    }
+    pose(11, 1, 8); // question 11: reaction 4, kind 2
+    enter(cell(3, 3), QStringLiteral("70.2"));
+    practice->judge();
+    EXPECT_EQ(at(cell(3, 3)).state, AnswerState::Wrong);
+}
+
 TEST_F(ReactionPracticeTest, TransferAndDeleteNeedAChosenCell) {
     pose(4, 2, 2);
     typeOn(calc, QStringLiteral("4"));

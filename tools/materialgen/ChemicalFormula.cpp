@@ -1,5 +1,9 @@
 #include "ChemicalFormula.h"
 
+#include "chemistry/AtomicWeights.h"
+
+#include <QStringList>
+
 namespace {
 
 // A recursive-descent reader over one formula.
@@ -109,4 +113,11 @@ private:
 
 Composition chemicalComposition(const QString& formula) {
     return Reader(formula).formula();
+}
+
+QString stripSymbols() {
+    QStringList symbols;
+    for (const chemistry::AtomicWeight& w : chemistry::atomicWeights)
+        symbols << QString::fromLatin1(w.symbol);
+    return symbols.join(u' ');
 }

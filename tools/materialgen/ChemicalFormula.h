@@ -16,3 +16,6 @@ struct Composition {
 };
 
 Composition chemicalComposition(const QString& formula);
+
+// The elements of the atomic-weight strip, as faults name them: "H C N O F S Cl".
+QString stripSymbols();

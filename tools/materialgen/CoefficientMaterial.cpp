@@ -76,11 +76,14 @@ QString sideFields(const QStringList& formulas) {
 } // namespace
 
 void generateCoefficientMaterial(MaterialWriter& out) {
-    QStringList faults;
-    const std::vector<SourceProblem> problems =
-        readProblemSource(out.source(QStringLiteral("coefficient/problems.txt")), faults);
-    for (const QString& f : problemSetFaults(problems, CoefficientData::problemCount))
-        faults << QStringLiteral("係数 ") + f;
+    const std::optional<QString> source = out.source(problemSourceName);
+    if (!source)
+        return;
+    std::vector<Fault> faults;
+    const std::vector<SourceProblem> problems = readProblemSource(*source, faults);
+    for (const Fault& f : problemSetFaults(problems, CoefficientData::problemCount,
+                                           meaningfulLines(*source).lastLine))
+        faults.push_back(f);
 
     std::vector<EquationLayout> layouts;
     for (const SourceProblem& p : problems) {
@@ -91,11 +94,12 @@ void generateCoefficientMaterial(MaterialWriter& out) {
         if (const QString wide = widthFault(layouts.back()); !wide.isEmpty())
             why << wide;
         for (const QString& w : why)
-            faults << QStringLiteral("係数 第 %1 問（%2）: %3").arg(p.number).arg(p.title, w);
+            faults.push_back({problemSourceName, p.line,
+                              QStringLiteral("第 %1 問（%2）: %3").arg(p.number).arg(p.title, w)});
     }
-    for (const QString& f : faults)
+    for (const Fault& f : faults)
         out.fail(f);
-    if (!faults.isEmpty())
+    if (!faults.empty())
         return; // no data files from problems that could not be asked
 
     QString positions, titles, answers, substances;

@@ -1,11 +1,12 @@
 #include "CoefficientProblems.h"
 
 #include "ChemicalFormula.h"
+#include "chemistry/Elements.h"
 #include "coefficient/CoefficientData.h"
 #include "coefficient/FormulaParser.h"
 
+#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <map>
 #include <numeric>
@@ -71,23 +72,19 @@ int rankOf(std::vector<std::vector<long long>> m) {
 
 } // namespace
 
-std::vector<SourceProblem> readProblemSource(const QString& text, QStringList& errors) {
+std::vector<SourceProblem> readProblemSource(const QString& text, std::vector<Fault>& faults) {
     std::vector<SourceProblem> problems;
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList parts = line.split(u'|');
+    for (const SourceLine& line : meaningfulLines(text).lines) {
+        const QStringList parts = line.text.split(u'|');
         const QStringList sides = parts.size() == 3 ? parts[1].split(u'→') : QStringList();
         if (sides.size() != 2) {
-            errors << QStringLiteral(
-                          "problems.txt %1 行目: 「題名 | 左辺 → 右辺 | 係数」の形ではありません")
-                          .arg(i + 1);
+            faults.push_back({problemSourceName, line.number,
+                              QStringLiteral("「題名 | 左辺 → 右辺 | 係数」の形ではありません")});
             continue;
         }
         SourceProblem p;
         p.number = static_cast<int>(problems.size()) + 1;
+        p.line = line.number;
         p.title = parts[0].trimmed();
         p.left = terms(sides[0]);
         p.right = terms(sides[1]);
@@ -95,9 +92,8 @@ std::vector<SourceProblem> readProblemSource(const QString& text, QStringList& e
             bool ok = false;
             p.coefficients.push_back(c.toInt(&ok));
             if (!ok)
-                errors << QStringLiteral("problems.txt %1 行目: 係数「%2」は整数ではありません")
-                              .arg(i + 1)
-                              .arg(c);
+                faults.push_back({problemSourceName, line.number,
+                                  QStringLiteral("係数「%1」は整数ではありません").arg(c)});
         }
         problems.push_back(p);
     }
@@ -117,6 +113,8 @@ QStringList problemFaults(const SourceProblem& problem) {
     const auto boxes = formulas.size();
     if (problem.title.isEmpty())
         faults << QStringLiteral("題名がありません");
+    if (const QString fault = cp932Fault(problem.title); !fault.isEmpty())
+        faults << fault;
     if (problem.left.isEmpty() || problem.right.isEmpty())
         faults << QStringLiteral("両辺に化学式が必要です");
     if (boxes > CoefficientData::maxBoxes)
@@ -148,6 +146,12 @@ QStringList problemFaults(const SourceProblem& problem) {
             faults << QStringLiteral("化学式「%1」: %2").arg(f, real.error);
             return faults;
         }
+        for (const auto& [element, n] : real.atoms)
+            if (!chemistry::isElementSymbol(element)) {
+                faults << QStringLiteral("化学式「%1」の「%2」は元素記号ではありません")
+                              .arg(f, element);
+                return faults;
+            }
         if (!writtenAsTheScreenReads(f))
             faults
                 << QStringLiteral(
@@ -200,19 +204,25 @@ QStringList problemFaults(const SourceProblem& problem) {
     return faults;
 }
 
-QStringList problemSetFaults(const std::vector<SourceProblem>& problems, int expectedCount) {
-    QStringList faults;
-    if (static_cast<int>(problems.size()) != expectedCount)
-        faults << QStringLiteral("問題が %1 題あります（%2 題必要です）")
-                      .arg(problems.size())
-                      .arg(expectedCount);
-    QSet<QString> titles;
+std::vector<Fault> problemSetFaults(const std::vector<SourceProblem>& problems, int expectedCount,
+                                    int lastLine) {
+    std::vector<Fault> faults;
+    std::vector<int> lines;
+    for (const SourceProblem& p : problems)
+        lines.push_back(p.line);
+    if (const auto fault = countFault(problemSourceName, lines, lastLine, expectedCount,
+                                      QStringLiteral("問題"), QStringLiteral("題")))
+        faults.push_back(*fault);
+    QHash<QString, int> titleLines;
     for (const SourceProblem& p : problems) {
-        if (titles.contains(p.title))
-            faults << QStringLiteral("第 %1 問: 題名「%2」が重複しています")
-                          .arg(p.number)
-                          .arg(p.title);
-        titles.insert(p.title);
+        if (const auto first = titleLines.constFind(p.title); first != titleLines.constEnd())
+            faults.push_back({problemSourceName, p.line,
+                              QStringLiteral("題名「%1」は %2 行目と同じです。題名は問題ごとに"
+                                             "変えます")
+                                  .arg(p.title)
+                                  .arg(*first)});
+        else
+            titleLines.insert(p.title, p.line);
     }
     return faults;
 }

@@ -10,10 +10,10 @@
 #include "formula/PaletteArt.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 using formula::FormulaData;
@@ -37,40 +37,32 @@ struct Ion {
     std::vector<int> glyphs;
 };
 
-// The meaningful lines of a source: no blank lines, no # comment lines, each
-// split at runs of blanks into at most `fields` fields (the last keeps its blanks).
-std::vector<QStringList> sourceLines(MaterialWriter& out, const QString& name, int fields) {
-    std::vector<QStringList> lines;
-    const QStringList all = out.source(name).split(u'\n');
-    for (const QString& raw : all) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        QStringList parts;
-        qsizetype pos = 0;
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        while (parts.size() < fields - 1) {
-            const QRegularExpressionMatch m = blanks.match(line, pos);
-            if (!m.hasMatch())
-                break;
-            parts << line.mid(pos, m.capturedStart() - pos);
-            pos = m.capturedEnd();
-        }
-        parts << line.mid(pos);
-        lines.push_back(parts);
-    }
+// A line of a source split into fields, with its number.
+struct FieldLine {
+    int number = 0;
+    QStringList fields;
+};
+
+// The lines of a source, each split at runs of blanks into at most
+// `fields` fields (the last keeps its blanks).
+std::vector<FieldLine> fieldsOf(const SourceText& text, int fields) {
+    std::vector<FieldLine> lines;
+    for (const SourceLine& line : text.lines)
+        lines.push_back({line.number, splitFields(line.text, fields)});
     return lines;
 }
 
-// The glyph number of a symbol as the sources write it: "Na", "(", "_2".
+// Glyph n as the sources write it: "Na", "(", "_2".
+QString writtenSymbol(int n) {
+    const Glyph& g = glyph(n);
+    return g.kind == GlyphKind::Subscript ? QStringLiteral("_") + g.symbol : g.symbol;
+}
+
+// The glyph number of a symbol as the sources write it; 0 for none.
 int glyphOfSymbol(const QString& symbol) {
-    for (int n = 1; n <= glyphCount; ++n) {
-        const Glyph& g = glyph(n);
-        const QString written =
-            g.kind == GlyphKind::Subscript ? QStringLiteral("_") + g.symbol : g.symbol;
-        if (written == symbol)
+    for (int n = 1; n <= glyphCount; ++n)
+        if (writtenSymbol(n) == symbol)
             return n;
-    }
     return 0;
 }
 
@@ -102,23 +94,37 @@ QString codesOf(const std::vector<int>& glyphs) {
 // 元素.dat: symbol, code, width per glyph. Returns the widths, index n - 1.
 std::array<int, glyphCount> writeGlyphs(MaterialWriter& out) {
     std::array<int, glyphCount> widths{};
-    const auto lines = sourceLines(out, QStringLiteral("formula/glyphs.txt"), 2);
-    if (lines.size() != glyphCount) {
-        out.fail(QStringLiteral("formula/glyphs.txt: %1 glyphs instead of %2")
-                     .arg(lines.size())
-                     .arg(glyphCount));
+    const QString source = QStringLiteral("formula/glyphs.txt");
+    const std::optional<SourceText> sourceText = out.sourceLines(source);
+    if (!sourceText)
+        return widths;
+    if (const auto fault = countFault(source, *sourceText, glyphCount, QStringLiteral("記号"),
+                                      QStringLiteral("個"))) {
+        out.fail(*fault);
         return widths;
     }
+    const std::vector<FieldLine> lines = fieldsOf(*sourceText, 2);
     QString text;
     for (int n = 1; n <= glyphCount; ++n) {
-        const QStringList& f = lines[static_cast<std::size_t>(n - 1)];
+        const FieldLine& line = lines[static_cast<std::size_t>(n - 1)];
+        const QStringList& f = line.fields;
         bool ok = false;
         const int width = f.value(1).toInt(&ok);
-        if (glyphOfSymbol(f.value(0)) != n || !ok || width < 1 ||
-            width > FormulaPractice::cellCount) {
-            out.fail(QStringLiteral("formula/glyphs.txt: line of glyph %1 is \"%2\"")
+        if (glyphOfSymbol(f.value(0)) != n) {
+            // The palette's symbols are fixed; only their widths are the
+            // source's to choose.
+            out.fail(source, line.number,
+                     QStringLiteral("%1 番目の記号はパレットの「%2」でなければなりません"
+                                    "（「%3」とあります）")
                          .arg(n)
-                         .arg(f.join(u' ')));
+                         .arg(writtenSymbol(n), f.value(0)));
+            continue;
+        }
+        if (!ok || width < 1 || width > FormulaPractice::cellCount) {
+            out.fail(source, line.number,
+                     QStringLiteral("幅「%1」は 1〜%2 の整数でなければなりません")
+                         .arg(f.value(1))
+                         .arg(FormulaPractice::cellCount));
             continue;
         }
         widths[static_cast<std::size_t>(n - 1)] = width;
@@ -131,19 +137,30 @@ std::array<int, glyphCount> writeGlyphs(MaterialWriter& out) {
 // 陽イオン.dat or 陰イオン.dat: name part, charge, glyph codes per ion.
 std::vector<Ion> writeIons(MaterialWriter& out, const QString& source, const QString& target) {
     std::vector<Ion> ions;
-    const auto lines = sourceLines(out, source, 3);
-    if (lines.size() != FormulaData::ionCount) {
-        out.fail(QStringLiteral("%1: %2 ions instead of %3")
-                     .arg(source)
-                     .arg(lines.size())
-                     .arg(FormulaData::ionCount));
+    const std::optional<SourceText> sourceText = out.sourceLines(source);
+    if (!sourceText)
+        return ions;
+    if (const auto fault = countFault(source, *sourceText, FormulaData::ionCount,
+                                      QStringLiteral("イオン"), QStringLiteral("個"))) {
+        out.fail(*fault);
         return ions;
     }
     QString text;
-    for (const QStringList& f : lines) {
-        Ion ion{f.value(0), f.value(1).toInt(), glyphsOfFormula(f.value(2))};
-        if (f.size() != 3 || ion.charge < 1 || ion.charge > 3 || ion.glyphs.empty()) {
-            out.fail(QStringLiteral("%1: bad ion \"%2\"").arg(source, f.join(u' ')));
+    for (const auto& [number, f] : fieldsOf(*sourceText, 3)) {
+        bool ok = false;
+        Ion ion{f.value(0), f.value(1).toInt(&ok), glyphsOfFormula(f.value(2))};
+        QString fault;
+        if (f.size() != 3)
+            fault = QStringLiteral("「名前 価数 化学式」の三つを空白で区切って書きます");
+        else if (!ok || ion.charge < 1 || ion.charge > 3)
+            fault = QStringLiteral("価数「%1」は 1〜3 の整数でなければなりません").arg(f[1]);
+        else if (ion.glyphs.empty())
+            fault = QStringLiteral("化学式「%1」をパレットの記号（数字は添字 2〜4）で書けません")
+                        .arg(f[2]);
+        else
+            fault = quotedTextFault(ion.name);
+        if (!fault.isEmpty()) {
+            out.fail(source, number, fault);
             continue;
         }
         text += QStringLiteral("\"%1\",%2,\"%3\"\n")
@@ -168,13 +185,23 @@ int ionNumber(const std::vector<Ion>& ions, const QString& name) {
 void writeExclusions(MaterialWriter& out, const std::vector<Ion>& cations,
                      const std::vector<Ion>& anions) {
     std::array<std::array<bool, FormulaData::ionCount + 1>, FormulaData::ionCount + 1> excluded{};
-    for (const QStringList& f : sourceLines(out, QStringLiteral("formula/exclusions.txt"), 3)) {
+    const QString source = QStringLiteral("formula/exclusions.txt");
+    const std::optional<SourceText> sourceText = out.sourceLines(source);
+    if (!sourceText)
+        return;
+    for (const auto& [number, f] : fieldsOf(*sourceText, 3)) {
         const int c = ionNumber(cations, f.value(0));
         const int a = ionNumber(anions, f.value(1));
-        if (f.size() != 3 || c == 0 || a == 0 || f.value(2).trimmed().isEmpty()) {
-            out.fail(QStringLiteral(
-                         "formula/exclusions.txt: \"%1\" needs a cation, an anion and a reason")
-                         .arg(f.join(u' ')));
+        QString fault;
+        if (c == 0)
+            fault = QStringLiteral("陽イオン「%1」は formula/cations.txt にありません").arg(f[0]);
+        else if (a == 0)
+            fault =
+                QStringLiteral("陰イオン「%1」は formula/anions.txt にありません").arg(f.value(1));
+        else if (f.value(2).trimmed().isEmpty())
+            fault = QStringLiteral("除く理由がありません（「陽イオン 陰イオン 理由」の形）");
+        if (!fault.isEmpty()) {
+            out.fail(source, number, fault);
             continue;
         }
         excluded[static_cast<std::size_t>(c)][static_cast<std::size_t>(a)] = true;
@@ -200,7 +227,10 @@ void generateFormulaMaterial(MaterialWriter& out) {
         writeIons(out, QStringLiteral("formula/cations.txt"), formula::paths::cations());
     const std::vector<Ion> anions =
         writeIons(out, QStringLiteral("formula/anions.txt"), formula::paths::anions());
-    writeExclusions(out, cations, anions);
+    // Exclusions name ions; with an ion missing, every name after it would
+    // be misread, so they are checked once the ions are right.
+    if (cations.size() == FormulaData::ionCount && anions.size() == FormulaData::ionCount)
+        writeExclusions(out, cations, anions);
 
     for (int n = 1; n <= glyphCount; ++n) {
         // Glyphs lie over the row's rectangle, which turns blue, green or red:

@@ -38,6 +38,48 @@ bool exactPalette(const QImage& rgb, std::vector<QRgb>& colours,
     return true;
 }
 
+// More than 256 colours: text drawn at scale 2 blends its few inks into many
+// edge shades. The 256 commonest colours stay exact (every ink and
+// background is among them) and each rarer shade becomes the nearest of them.
+void reducedPalette(const QImage& rgb, std::vector<QRgb>& colours,
+                    std::vector<GifByteType>& indices) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            ++counts[line[x] | 0xFF000000u];
+    }
+    std::vector<std::pair<int, QRgb>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.emplace_back(-it.value(), it.key());
+    std::sort(byCount.begin(), byCount.end()); // commonest first; ties by colour
+    colours.clear();
+    for (std::size_t i = 0; i < byCount.size() && i < 256; ++i)
+        colours.push_back(byCount[i].second);
+    const auto distance = [](QRgb a, QRgb b) {
+        const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+        return r * r + g * g + bl * bl;
+    };
+    QHash<QRgb, GifByteType> nearest;
+    indices.resize(static_cast<std::size_t>(rgb.width()) * static_cast<std::size_t>(rgb.height()));
+    std::size_t k = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = line[x] | 0xFF000000u;
+            auto it = nearest.find(c);
+            if (it == nearest.end()) {
+                std::size_t best = 0;
+                for (std::size_t i = 1; i < colours.size(); ++i)
+                    if (distance(c, colours[i]) < distance(c, colours[best]))
+                        best = i;
+                it = nearest.insert(c, static_cast<GifByteType>(best));
+            }
+            indices[k++] = it.value();
+        }
+    }
+}
+
 // giflib's output callback: the bytes go to the QByteArray of UserData.
 int appendBytes(GifFileType* gif, const GifByteType* bytes, int length) {
     static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), length);
@@ -54,7 +96,7 @@ QString encodeGif(const QImage& image, QByteArray& out, std::optional<QRgb> tran
     std::vector<QRgb> colours;
     std::vector<GifByteType> indices;
     if (!exactPalette(rgb, colours, indices))
-        return QStringLiteral("more than 256 colours");
+        reducedPalette(rgb, colours, indices);
 
     // The colour map must have a power-of-two size (at least 2 entries).
     int mapSize = 2;

@@ -8,8 +8,8 @@
 
 // Encodes a picture as GIF bytes with giflib (Qt reads GIF but cannot write
 // it). The bytes are made in memory, so the caller writes the file and
-// decides its mode. The picture must have at most 256 colours: the material
-// is drawn onto solid backgrounds, so that holds. With `transparent` set,
+// decides its mode. A picture of at most 256 colours keeps them exactly; one
+// of more keeps its 256 commonest and gives every other pixel the nearest. With `transparent` set,
 // pixels of exactly that colour are marked transparent (GIF transparency is
 // on or off, so antialiased edges keep the colour they were drawn on).
 // Returns an empty string on success, else what went wrong.

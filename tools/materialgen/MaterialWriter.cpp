@@ -1,7 +1,9 @@
 #include "MaterialWriter.h"
 
 #include "GifWriter.h"
+#include "util/DataError.h"
 #include "util/MaterialPath.h"
+#include "util/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QStringEncoder>
 
 using util::materialPath;
+using util::shownPath;
 
 MaterialWriter::MaterialWriter(QString sourceRoot, QString outputRoot)
     : sourceRoot_(std::move(sourceRoot)), outputRoot_(std::move(outputRoot)) {}
@@ -49,12 +52,17 @@ void MaterialWriter::writeFile(const QString& relativePath, const QByteArray& by
     file.close();
     written = written && file.error() == QFileDevice::NoError && file.setPermissions(fileMode);
     if (!written)
-        fail(relativePath + QStringLiteral(": cannot write"));
+        fail(shownPath(relativePath), 0,
+             QStringLiteral("出力先に書き込めません（%1）").arg(file.errorString()));
 }
 
 namespace {
-QImage drawPicture(QSize size, const std::function<void(QPainter&)>& paint) {
-    QImage image(size, QImage::Format_RGB32);
+// The picture at a scale: drawn by the same code in the same coordinates,
+// with twice the pixels at scale 2, so text and lines are as sharp as the
+// screen's own at that scale.
+QImage drawPicture(QSize size, const std::function<void(QPainter&)>& paint, int scale) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -66,12 +74,9 @@ QImage drawPicture(QSize size, const std::function<void(QPainter&)>& paint) {
 
 void MaterialWriter::picture(const QString& relativePath, QSize size,
                              const std::function<void(QPainter&)>& paint) {
-    QByteArray gif;
-    const QString error = encodeGif(drawPicture(size, paint), gif);
-    if (!error.isEmpty())
-        fail(relativePath + QStringLiteral(": ") + error);
-    else
-        writeFile(relativePath, gif);
+    for (const int scale : {1, 2})
+        writeGif(scale == 1 ? relativePath : util::atScale2(relativePath),
+                 drawPicture(size, paint, scale), std::nullopt);
 }
 
 namespace {
@@ -99,10 +104,17 @@ QImage twoTone(QImage image) {
 
 void MaterialWriter::keyedPicture(const QString& relativePath, QSize size,
                                   const std::function<void(QPainter&)>& paint) {
+    for (const int scale : {1, 2})
+        writeGif(scale == 1 ? relativePath : util::atScale2(relativePath),
+                 twoTone(drawPicture(size, paint, scale)), qRgb(0, 0, 0));
+}
+
+void MaterialWriter::writeGif(const QString& relativePath, const QImage& image,
+                              std::optional<QRgb> transparent) {
     QByteArray gif;
-    const QString error = encodeGif(twoTone(drawPicture(size, paint)), gif, qRgb(0, 0, 0));
+    const QString error = encodeGif(image, gif, transparent);
     if (!error.isEmpty())
-        fail(relativePath + QStringLiteral(": ") + error);
+        fail(shownPath(relativePath), 0, QStringLiteral("絵を作れません（%1）").arg(error));
     else
         writeFile(relativePath, gif);
 }
@@ -113,18 +125,46 @@ void MaterialWriter::dataFile(const QString& relativePath, const QString& text) 
     crlf.replace(u'\n', QStringLiteral("\r\n"));
     QStringEncoder encoder("CP932", QStringEncoder::Flag::Stateless);
     const QByteArray bytes = encoder.encode(crlf);
+    // The sources' texts are checked for CP932 where they are read, so that
+    // the fault names their line; this catches what slips past.
     if (!encoder.isValid() || encoder.hasError()) {
-        fail(relativePath + QStringLiteral(": not representable in CP932"));
+        fail(shownPath(relativePath), 0,
+             QStringLiteral("データファイルの文字コード（CP932）で書けない文字があります"));
         return;
     }
     writeFile(relativePath, bytes);
 }
 
-QString MaterialWriter::source(const QString& name) {
-    QFile file(QDir(sourceRoot_).filePath(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(QStringLiteral("cannot read source ") + name);
-        return {};
+namespace {
+// The sources are a few kilobytes each; a larger file is not a source.
+constexpr qint64 maxSourceBytes = 1 << 20;
+} // namespace
+
+std::optional<QString> MaterialWriter::source(const QString& name) {
+    const util::FileBytes read =
+        util::readRegularFile(QDir(sourceRoot_).filePath(name), maxSourceBytes);
+    if (!read.problem.isEmpty()) {
+        fail(name, 0, read.problem);
+        return std::nullopt;
     }
-    return QString::fromUtf8(file.readAll());
+    DecodedSource decoded = decodeSource(name, read.bytes);
+    if (decoded.fault) {
+        fail(*decoded.fault);
+        return std::nullopt;
+    }
+    return decoded.text;
+}
+
+std::optional<SourceText> MaterialWriter::sourceLines(const QString& name) {
+    const std::optional<QString> text = source(name);
+    if (!text)
+        return std::nullopt;
+    return meaningfulLines(*text);
+}
+
+QStringList MaterialWriter::errors() const {
+    QStringList texts;
+    for (const Fault& f : faults_)
+        texts << f.text();
+    return texts;
 }

@@ -1,8 +1,10 @@
 // \モル: the molar masses, the question strips with their texts and the
 // answer-box frames, from the readable source material/mole/substances.txt.
+#include "ChemicalFormula.h"
 #include "Generators.h"
 #include "MaterialWriter.h"
 #include "calculator/AnswerState.h"
+#include "chemistry/AtomicWeights.h"
 #include "chemistry/ChemicalFormula.h"
 #include "mole/MoleArt.h"
 #include "mole/MoleData.h"
@@ -10,7 +12,6 @@
 #include "mole/MolePaths.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <vector>
 
@@ -26,30 +27,38 @@ struct Substance {
     double molarMass = 0;
 };
 
+// What keeps a line "name formula" from being one of the strip's gases;
+// empty when nothing does.
+QString substanceFault(const QStringList& f) {
+    if (f.size() != 2)
+        return QStringLiteral("「名前 化学式」の二つを空白で区切って書きます");
+    const chemistry::FormulaReading reading = chemistry::readFormula(f[1]);
+    if (!reading.ok)
+        return QStringLiteral("化学式「%1」を読めません（%2）").arg(f[1], reading.error);
+    for (const auto& [symbol, n] : reading.atoms)
+        if (chemistry::atomicWeight(symbol) == 0)
+            return QStringLiteral("化学式「%1」の元素 %2 は画面の原子量の帯（%3）にありません")
+                .arg(f[1], symbol, stripSymbols());
+    return cp932Fault(f[0]);
+}
+
 std::vector<Substance> readSubstances(MaterialWriter& out) {
     std::vector<Substance> substances;
     const QString source = QStringLiteral("mole/substances.txt");
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    for (const QString& raw : out.source(source).split(u'\n')) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList f = line.split(blanks);
-        const std::optional<double> mass =
-            f.size() == 2 ? chemistry::molarMassOf(f[1]) : std::nullopt;
-        if (!mass) {
-            out.fail(QStringLiteral("%1: \"%2\" needs a name and a formula of the strip's "
-                                    "elements (H, C, N, O, F, S, Cl)")
-                         .arg(source, line));
+    const std::optional<SourceText> text = out.sourceLines(source);
+    if (!text)
+        return substances;
+    for (const SourceLine& line : text->lines) {
+        const QStringList f = splitFields(line.text, 3);
+        if (const QString fault = substanceFault(f); !fault.isEmpty()) {
+            out.fail(source, line.number, fault);
             continue;
         }
-        substances.push_back({f[0], f[1], *mass});
+        substances.push_back({f[0], f[1], *chemistry::molarMassOf(f[1])});
     }
-    if (substances.size() != MoleData::substanceCount)
-        out.fail(QStringLiteral("%1: %2 substances instead of %3")
-                     .arg(source)
-                     .arg(substances.size())
-                     .arg(MoleData::substanceCount));
+    if (const auto fault = countFault(source, *text, MoleData::substanceCount,
+                                      QStringLiteral("物質"), QStringLiteral("種類")))
+        out.fail(*fault);
     return substances;
 }
 

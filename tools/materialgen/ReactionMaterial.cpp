@@ -2,11 +2,13 @@
 // pictures, from the readable sources in material/reaction/. Molar masses
 // are computed from the formulas; every reaction is checked before it is
 // written.
+#include "ChemicalFormula.h"
 #include "Generators.h"
 #include "MaterialWriter.h"
 #include "calculator/AnswerState.h"
 #include "chemistry/AtomicWeights.h"
 #include "chemistry/ChemicalFormula.h"
+#include "chemistry/Equation.h"
 #include "reaction/ReactionArt.h"
 #include "reaction/ReactionData.h"
 #include "reaction/ReactionGeometry.h"
@@ -15,8 +17,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-#include <map>
-#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -30,8 +30,6 @@ constexpr int maxSubstances = ReactionData::maxSubstances;
 
 namespace {
 
-using Atoms = std::map<QString, int>;
-
 struct Substance {
     QString formula;
     QString name;
@@ -40,62 +38,58 @@ struct Substance {
 
 struct Term {
     int coefficient = 1;
-    int substance = 0; // 1..20
+    int substance = 0; // 1..20; 0 when the formula is none of substances.txt
     bool product = false;
+    QString formula; // as written
 };
 
 struct Reaction {
     QString equation;
     std::vector<Term> terms;
+    chemistry::Equation read; // as the screen reads it
 };
-
-// The lines of a source that carry something: no blank or # comment lines.
-QStringList sourceLines(MaterialWriter& out, const QString& name) {
-    QStringList lines;
-    for (const QString& raw : out.source(name).split(u'\n')) {
-        const QString line = raw.trimmed();
-        if (!line.isEmpty() && !line.startsWith(u'#'))
-            lines << line;
-    }
-    return lines;
-}
 
 // substances.txt: formula, boiling point, name per line.
 std::vector<Substance> readSubstances(MaterialWriter& out) {
     const QString source = QStringLiteral("reaction/substances.txt");
     std::vector<Substance> substances;
-    const QStringList lines = sourceLines(out, source);
-    if (lines.size() != substanceCount) {
-        out.fail(QStringLiteral("%1: %2 substances instead of %3")
-                     .arg(source)
-                     .arg(lines.size())
-                     .arg(substanceCount));
+    const std::optional<SourceText> text = out.sourceLines(source);
+    if (!text)
+        return substances;
+    if (const auto fault = countFault(source, *text, substanceCount, QStringLiteral("物質"),
+                                      QStringLiteral("種類"))) {
+        out.fail(*fault);
         return substances;
     }
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    for (const QString& line : lines) {
-        const QStringList f = line.split(blanks);
+    for (const SourceLine& line : text->lines) {
+        const QStringList f = line.text.split(blanks);
         bool ok = false;
         const double boiling = f.value(1).toDouble(&ok);
         Substance s{f.value(0), f.mid(2).join(u' '), 0};
         const chemistry::FormulaReading parsed = chemistry::readFormula(s.formula);
-        if (f.size() < 3 || !ok || !parsed.ok) {
-            out.fail(QStringLiteral("%1: substance \"%2\": %3")
-                         .arg(source, line,
-                              parsed.ok ? QStringLiteral("needs formula, boiling point, name")
-                                        : parsed.error));
-            continue;
-        }
+        QString fault;
+        if (f.size() < 3 || !ok)
+            fault = QStringLiteral("「化学式 沸点 名前」の三つを空白で区切って書きます"
+                                   "（沸点は ℃ の数）");
+        else if (!parsed.ok)
+            fault = QStringLiteral("化学式「%1」を読めません（%2）").arg(s.formula, parsed.error);
         // The table asks every substance's volume at 0 °C.
-        if (boiling >= 0)
-            out.fail(QStringLiteral("%1: %2 is no gas at 0 °C").arg(source, s.formula));
+        else if (boiling >= 0)
+            fault = QStringLiteral("%1 は沸点が %2 ℃ で、0 ℃ で気体ではありません")
+                        .arg(s.formula, f[1]);
+        else
+            fault = quotedTextFault(s.name);
         for (const auto& [symbol, n] : parsed.atoms) {
             const double w = chemistry::atomicWeight(symbol); // 0: not on the strip
-            if (w == 0)
-                out.fail(QStringLiteral("%1: %2 has %3, which the atomic-weight strip lacks")
-                             .arg(source, s.formula, symbol));
-            else
-                s.molarMass += w * n;
+            if (w == 0 && fault.isEmpty())
+                fault = QStringLiteral("化学式「%1」の元素 %2 は画面の原子量の帯（%3）にありません")
+                            .arg(s.formula, symbol, stripSymbols());
+            s.molarMass += w * n;
+        }
+        if (!fault.isEmpty()) {
+            out.fail(source, line.number, fault);
+            continue;
         }
         substances.push_back(s);
     }
@@ -109,82 +103,59 @@ int substanceNumber(const std::vector<Substance>& substances, const QString& for
     return 0;
 }
 
-Atoms atomsOfSide(const Reaction& r, const std::vector<Substance>& substances, bool product) {
-    Atoms atoms;
-    for (const Term& t : r.terms) {
-        if (t.product != product)
-            continue;
-        const QString& formula = substances[static_cast<std::size_t>(t.substance - 1)].formula;
-        for (const auto& [symbol, n] : chemistry::readFormula(formula).atoms)
-            atoms[symbol] += t.coefficient * n;
-    }
-    return atoms;
-}
-
 // What is wrong with the reaction, or empty: it must have 1..4 substances of
 // the list, balance atom for atom, and have coefficients in lowest terms.
-QString checkReaction(const Reaction& r, const std::vector<Substance>& substances) {
+QString checkReaction(const Reaction& r) {
     if (r.terms.empty() || r.terms.size() > static_cast<std::size_t>(maxSubstances))
-        return QStringLiteral("has %1 substances (1 to %2 fit the table)")
+        return QStringLiteral("物質が %1 種類あります（表に入るのは %2 種類まで）")
             .arg(r.terms.size())
             .arg(maxSubstances);
-    int divisor = 0;
-    for (const Term& t : r.terms) {
+    for (const Term& t : r.terms)
         if (t.substance < 1 || t.substance > substanceCount)
-            return QStringLiteral("names a substance that is not in substances.txt");
-        if (t.coefficient < 1)
-            return QStringLiteral("has a coefficient below 1");
-        divisor = std::gcd(divisor, t.coefficient);
-    }
-    if (divisor != 1)
-        return QStringLiteral("has coefficients with common divisor %1").arg(divisor);
-    if (atomsOfSide(r, substances, false) != atomsOfSide(r, substances, true))
-        return QStringLiteral("is not balanced");
-    return {};
+            return QStringLiteral("%1 は reaction/substances.txt にありません").arg(t.formula);
+    if (const QString fault = chemistry::balanceFault(r.read); !fault.isEmpty())
+        return fault;
+    // The condition over the arrow is free text, written in quotes.
+    return quotedTextFault(r.equation);
 }
 
-// "2NH3 + 3Cl2 → N2 + 6HCl": sides at "→", terms at "+", a coefficient
-// before each formula.
+// "N2 + 3H2 →（触媒） 2NH3", read as the screen reads it; each formula
+// becomes its substance's number (0 for one not in substances.txt).
 std::optional<Reaction> parseReaction(const QString& line,
                                       const std::vector<Substance>& substances) {
-    const QStringList sides = line.split(u'→');
-    if (sides.size() != 2)
+    const chemistry::EquationReading reading = chemistry::readEquation(line);
+    if (!reading.ok())
         return std::nullopt;
-    Reaction r{line.simplified(), {}};
-    static const QRegularExpression term(QStringLiteral("^([1-9][0-9]*)?([A-Z(][A-Za-z0-9()]*)$"));
-    for (int side = 0; side < 2; ++side) {
-        for (const QString& raw : sides[side].split(u'+')) {
-            const QRegularExpressionMatch m = term.match(raw.trimmed());
-            if (!m.hasMatch())
-                return std::nullopt;
-            const int c = m.captured(1).isEmpty() ? 1 : m.captured(1).toInt();
-            r.terms.push_back({c, substanceNumber(substances, m.captured(2)), side == 1});
-        }
-    }
+    Reaction r{line.simplified(), {}, reading.equation};
+    for (const chemistry::Term& t : reading.equation.left)
+        r.terms.push_back(
+            {t.coefficient, substanceNumber(substances, t.formula), false, t.formula});
+    for (const chemistry::Term& t : reading.equation.right)
+        r.terms.push_back({t.coefficient, substanceNumber(substances, t.formula), true, t.formula});
     return r;
 }
 
 std::vector<Reaction> readReactions(MaterialWriter& out, const std::vector<Substance>& substances) {
     const QString source = QStringLiteral("reaction/reactions.txt");
     std::vector<Reaction> reactions;
-    const QStringList lines = sourceLines(out, source);
-    if (lines.size() != reactionCount) {
-        out.fail(QStringLiteral("%1: %2 reactions instead of %3")
-                     .arg(source)
-                     .arg(lines.size())
-                     .arg(reactionCount));
+    const std::optional<SourceText> text = out.sourceLines(source);
+    if (!text)
+        return reactions;
+    if (const auto fault = countFault(source, *text, reactionCount, QStringLiteral("反応式"),
+                                      QStringLiteral("個"))) {
+        out.fail(*fault);
         return reactions;
     }
-    for (const QString& line : lines) {
-        const std::optional<Reaction> r = parseReaction(line, substances);
-        const QString fault = r ? checkReaction(*r, substances)
-                                : QStringLiteral("is not written as terms around one →");
+    for (const SourceLine& line : text->lines) {
+        const std::optional<Reaction> r = parseReaction(line.text, substances);
+        const QString fault =
+            r ? checkReaction(*r)
+              : QStringLiteral("反応式として読めません（%1）。「2CO + O2 → 2CO2」のように、"
+                               "→ の両側に + でつないだ化学式を書きます")
+                    .arg(chemistry::readEquation(line.text).error);
         if (!fault.isEmpty()) {
-            out.fail(QStringLiteral("%1: reaction %2 \"%3\" %4")
-                         .arg(source)
-                         .arg(reactions.size() + 1)
-                         .arg(line, fault));
-            reactions.push_back({line, {}});
+            out.fail(source, line.number, fault);
+            reactions.push_back({line.text, {}, {}});
             continue;
         }
         reactions.push_back(*r);

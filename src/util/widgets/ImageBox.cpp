@@ -2,11 +2,14 @@
 
 #include "Controls.h"
 #include "KeyboardFocus.h"
+#include "util/MaterialPath.h"
 #include "util/PictureFile.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSet>
 
 #include <cstdio>
@@ -48,13 +51,26 @@ ImageBox::ImageBox(QWidget* parent, const QString& name, const QRect& rect,
 void ImageBox::loadPicture(const QString& path) {
     art_ = nullptr;
     path_ = path;
-    const util::Picture picture = util::readPicture(path);
+    // On a screen of scale 2 the picture drawn at twice the size, where the
+    // material has one; a bad one is treated as a bad picture, not passed over.
+    QString file = path;
+    qreal scale = 1;
+    // The window may not be shown yet, so the scale is its screen's.
+    if (screen() && screen()->devicePixelRatio() > 1) {
+        const QString sharp = util::atScale2(path);
+        if (QFileInfo::exists(sharp)) {
+            file = sharp;
+            scale = 2;
+        }
+    }
+    const util::Picture picture = util::readPicture(file);
     pixmap_ = QPixmap::fromImage(picture.image);
+    pixmap_.setDevicePixelRatio(scale);
     if (pixmap_.isNull())
-        warnUnreadable(path, picture.problem);
+        warnUnreadable(file, picture.problem);
     else if (const QSize shown = pictureSize();
              shown.width() > width() || shown.height() > height())
-        warnCut(path, shown, size());
+        warnCut(file, shown, size());
     update();
 }
 

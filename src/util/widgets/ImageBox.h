@@ -30,6 +30,8 @@ public:
     void setArt(Art art);
     void clearPicture();
     bool hasPicture() const { return !pixmap_.isNull() || bool(art_); }
+    // 2 when the picture came from its file drawn at twice the size, else 1.
+    qreal pictureScale() const { return pixmap_.devicePixelRatio(); }
     // The loaded picture's size; empty when none could be loaded.
     QSize pictureSize() const { return pixmap_.deviceIndependentSize().toSize(); }
     // The file last loaded, empty when the box shows none.
