@@ -165,13 +165,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, ArrowKeyTest, ::testing::ValuesIn(arrowCases),
 
 class KeyboardTest : public KeyboardFixture {
 protected:
-    std::vector<ScreenId> loadedScreens() const {
-        std::vector<ScreenId> ids;
-        for (int i = 0; i <= static_cast<int>(ScreenId::ReactionHowTo); ++i)
-            if (navigator.isLoaded(static_cast<ScreenId>(i)))
-                ids.push_back(static_cast<ScreenId>(i));
-        return ids;
-    }
     QString display(ScreenId id) {
         return control<widgets::TextLabel>(id, QStringLiteral("Label1"))->text();
     }

@@ -23,13 +23,6 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
         settle();
     }
-    std::vector<ScreenId> loadedScreens() const {
-        std::vector<ScreenId> ids;
-        for (int i = 0; i <= static_cast<int>(ScreenId::ReactionHowTo); ++i)
-            if (navigator.isLoaded(static_cast<ScreenId>(i)))
-                ids.push_back(static_cast<ScreenId>(i));
-        return ids;
-    }
 };
 
 struct Route {

@@ -2,6 +2,7 @@
 // material.
 #include "coefficient/CoefficientForm.h"
 
+#include "CoefficientScreen.h"
 #include "practice/PracticeChrome.h"
 #include "support/ScreenFixture.h"
 #include "util/MaterialPath.h"
@@ -21,27 +22,16 @@ using widgets::TextLabel;
 
 namespace {
 
-class CoefficientFormTest : public ScreenFixture {
+class CoefficientFormTest : public CoefficientScreen<ScreenFixture> {
 protected:
     CoefficientForm* open() {
         return static_cast<CoefficientForm*>(navigator.show(ScreenId::Coefficient));
-    }
-    template <class T = QWidget> T* get(const QString& name) {
-        T* w = control<T>(ScreenId::Coefficient, name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
     }
     void click(const QString& name) {
         QTest::mouseClick(get(name), Qt::LeftButton, {}, QPoint(4, 4));
     }
     void clickBox(int j) { click(QStringLiteral("Image2_%1").arg(j)); }
     void clickDigit(int d) { click(QStringLiteral("Image4_%1").arg(d)); }
-    ImageBox* box(int j) { return get<ImageBox>(QStringLiteral("Image2_%1").arg(j)); }
-    QString text(const QString& name) { return get<TextLabel>(name)->text(); }
-    bool shown(const QString& name) { return !get(name)->isHidden(); }
-    QString face(const QString& file) {
-        return materialPath(state.basePath, QStringLiteral("\\係数\\数字\\") + file);
-    }
 };
 
 TEST_F(CoefficientFormTest, ControlsLieWhereTheLayoutPutsThem) {

@@ -1,5 +1,6 @@
 // The coefficient screen from the keyboard alone, from the menu through one
 // problem, checking what the click test checks.
+#include "CoefficientScreen.h"
 #include "coefficient/CoefficientForm.h"
 #include "practice/Spoken.h"
 #include "support/KeyboardFixture.h"
@@ -17,19 +18,8 @@ using widgets::TextLabel;
 
 namespace {
 
-class CoefficientKeysTest : public KeyboardFixture {
+class CoefficientKeysTest : public CoefficientScreen<KeyboardFixture> {
 protected:
-    template <class T = QWidget> T* get(const QString& name) {
-        T* w = control<T>(ScreenId::Coefficient, name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    ImageBox* box(int j) { return get<ImageBox>(QStringLiteral("Image2_%1").arg(j)); }
-    QString text(const QString& name) { return get<TextLabel>(name)->text(); }
-    bool shown(const QString& name) { return !get(name)->isHidden(); }
-    QString face(const QString& file) {
-        return materialPath(state.basePath, QStringLiteral("\\係数\\数字\\") + file);
-    }
 };
 
 TEST_F(CoefficientKeysTest, OneProblemFromTheMenuWithKeysAlone) {

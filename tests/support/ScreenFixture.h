@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 // The real navigator and screens over the generated material, with a manual
 // clock, a seeded random source, a recorded error list instead of message
@@ -31,6 +32,15 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         }
+    }
+
+    // The screens loaded now, in the order of their ids.
+    std::vector<shell::ScreenId> loadedScreens() const {
+        std::vector<shell::ScreenId> ids;
+        for (int i = 0; i <= static_cast<int>(shell::ScreenId::ReactionHowTo); ++i)
+            if (navigator.isLoaded(static_cast<shell::ScreenId>(i)))
+                ids.push_back(static_cast<shell::ScreenId>(i));
+        return ids;
     }
 
     template <class T = QWidget> T* control(shell::ScreenId id, const QString& name) {
