@@ -83,6 +83,29 @@ TEST_P(ArrowTest, MovesToTheNearestMemberThatWay) {
 INSTANTIATE_TEST_SUITE_P(Grid, ArrowTest, ::testing::ValuesIn(arrowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An equation's boxes wrapped onto a second, longer line: right from the end
+// of the first line reads on to the first box of the second, not to the box
+// of the second line that happens to lie further right.
+TEST(ArrowTest, AWrappedRowReadsOnInOrder) {
+    QWidget window;
+    window.resize(300, 200);
+    const QRect places[] = {{10, 10, 45, 35},
+                            {60, 10, 45, 35}, // □Na2CO3 + □HCl →
+                            {10, 60, 45, 35},
+                            {60, 60, 45, 35},
+                            {110, 60, 45, 35}};
+    for (int k = 1; k <= 5; ++k)
+        (new ImageBox(&window, QStringLiteral("Image2_%1").arg(k), places[k - 1]))
+            ->setClickable(true);
+    const auto box = [&](int k) {
+        return window.findChild<QWidget*>(QStringLiteral("Image2_%1").arg(k));
+    };
+    EXPECT_EQ(groupNeighbour(box(2), Qt::Key_Right), box(3));
+    EXPECT_EQ(groupNeighbour(box(3), Qt::Key_Left), box(2));
+    EXPECT_EQ(groupNeighbour(box(3), Qt::Key_Right), box(4));
+    EXPECT_EQ(groupNeighbour(box(2), Qt::Key_Down), box(4));
+}
+
 TEST(ArrowTest, HiddenMembersAndControlsOutsideTheGroupAreNotReached) {
     GroupWindow w;
     w.box(2)->hide();

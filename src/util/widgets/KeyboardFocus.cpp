@@ -191,7 +191,13 @@ QWidget* groupNeighbour(const QWidget* from, int arrowKey) {
     for (QWidget* m : members) {
         if (m == from || !m->isVisibleTo(from->parentWidget()))
             continue;
-        const QPoint c = m->geometry().center();
+        const QRect g = m->geometry();
+        // Left and right stay in from's row: an equation's boxes wrapped onto
+        // a second line read on in order, not to whatever lies further right.
+        const bool sameRow = g.top() <= r.bottom() && g.bottom() >= r.top();
+        if ((arrowKey == Qt::Key_Left || arrowKey == Qt::Key_Right) && !sameRow)
+            continue;
+        const QPoint c = g.center();
         int ahead = 0; // how far beyond from's edge, in the arrow's direction
         int aside = 0; // how far off the arrow's line
         switch (arrowKey) {
